@@ -1,1 +1,37 @@
-// placeholder
+// movement.cpp -- applies the pure move rule to the game state.
+#include "gameplay/movement.h"
+
+#include "gameplay/rules.h"
+#include "shell/game_state.h"
+
+/// The cells of the blocks on the board, in board order.
+static std::vector<CellPos> boardBlockCells() {
+    std::vector<CellPos> cells;
+    cells.reserve(levelPushables.size());
+    for (const Pushable& block : levelPushables)
+        cells.push_back({block.column, block.row});
+    return cells;
+}
+
+void tryMove(int dx, int dy) {
+    playerMoved = false;
+    pushingBlock = false;
+    teleporting = false;
+    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size()))
+        return;
+    const MovePlan plan =
+        planMove(levels[currentLevel], boardBlockCells(), {playerColumn, playerRow}, dx, dy);
+    if (!plan.moved)
+        return;
+    teleporting = plan.teleporting;
+    if (plan.pushedIndex >= 0) {
+        pushingBlock = true;
+        pushedIndex = plan.pushedIndex;
+        levelPushables[pushedIndex].column = plan.pushedTo.column;
+        levelPushables[pushedIndex].row = plan.pushedTo.row;
+    }
+    playerColumn = plan.player.column;
+    playerRow = plan.player.row;
+    spikeStepPending = true;
+    playerMoved = true;
+}

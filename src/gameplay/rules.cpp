@@ -15,8 +15,8 @@ const std::string* cellAt(const LevelGrid& grid, int row, int column) {
 
 bool isWalkable(const LevelGrid& grid, int row, int column) {
     const std::string* code = cellAt(grid, row, column);
-    return code && std::find(walkableCodes.begin(), walkableCodes.end(), *code) !=
-                       walkableCodes.end();
+    return code &&
+           std::find(walkableCodes.begin(), walkableCodes.end(), *code) != walkableCodes.end();
 }
 
 int blockAt(const std::vector<CellPos>& blocks, CellPos cell) {
@@ -42,8 +42,8 @@ bool canReceiveBlock(const LevelGrid& grid, const std::vector<CellPos>& blocks, 
 
 } // namespace
 
-MovePlan planMove(const LevelGrid& grid, const std::vector<CellPos>& blocks, CellPos player,
-                  int dx, int dy) {
+MovePlan planMove(const LevelGrid& grid, const std::vector<CellPos>& blocks, CellPos player, int dx,
+                  int dy) {
     MovePlan plan;
     // From a pad the player jumps over the next cell, whatever it holds, when
     // the landing cell is free; otherwise the move is an ordinary step.
@@ -75,7 +75,9 @@ MovePlan planMove(const LevelGrid& grid, const std::vector<CellPos>& blocks, Cel
     return plan;
 }
 
-int nextSpikePhase(int phase) { return phase == spikesUpPhase ? 0 : phase + 1; }
+int nextSpikePhase(int phase) {
+    return phase == spikesUpPhase ? 0 : phase + 1;
+}
 
 int fallingBlockIndex(const LevelGrid& grid, const std::vector<CellPos>& blocks) {
     int falling = -1;

@@ -33,8 +33,8 @@ struct MovePlan {
 
 /// The move of the player at `player` by (dx, dy), one of the four unit steps,
 /// on `grid` with the blocks at `blocks`.
-MovePlan planMove(const LevelGrid& grid, const std::vector<CellPos>& blocks, CellPos player,
-                  int dx, int dy);
+MovePlan planMove(const LevelGrid& grid, const std::vector<CellPos>& blocks, CellPos player, int dx,
+                  int dy);
 
 constexpr int spikesUpPhase = 2; // the spikes are raised while the phase is 2
 
@@ -48,10 +48,10 @@ int fallingBlockIndex(const LevelGrid& grid, const std::vector<CellPos>& blocks)
 /// The outcome of the four checks on the player's cell after a move or a
 /// level change.
 struct FloorEvent {
-    int level = 0;           // the floor the player ends up on (levelCount past the top)
-    std::string action;      // "PLAYERFALL", "CHANGELEVEL" or "" for nothing
-    int levelChange = 0;     // -1, 1 or 2 when an action is named
-    bool climbed = false;    // a ladder was taken: the level-up sound plays
+    int level = 0;        // the floor the player ends up on (levelCount past the top)
+    std::string action;   // "PLAYERFALL", "CHANGELEVEL" or "" for nothing
+    int levelChange = 0;  // -1, 1 or 2 when an action is named
+    bool climbed = false; // a ladder was taken: the level-up sound plays
 };
 
 /// Runs the hole, raised-spike, ladder and top checks in order on the player's

@@ -119,8 +119,7 @@ void readBlockLine(const std::string& line, int lineNumber, BlockAlternation& pe
                                             " numbers, not column and row"});
     pending = next;
     CellPos block{*next.column, *next.row};
-    if (block.column < 0 || block.column >= boardCells || block.row < 0 ||
-        block.row >= boardCells)
+    if (block.column < 0 || block.column >= boardCells || block.row < 0 || block.row >= boardCells)
         problems.push_back({lineNumber, "block at column " + std::to_string(block.column) +
                                             ", row " + std::to_string(block.row) +
                                             " is off the board"});
@@ -135,15 +134,15 @@ void checkBoardShape(ParsedLevel& level, std::optional<int> count, int boardLine
         level.problems.push_back(
             {1, "count line says " + std::to_string(*count) + " board lines, not 10"});
     else if (boardLinesRead != boardCells)
-        level.problems.push_back({boardLinesRead + 2, "file ends after " +
-                                                          std::to_string(boardLinesRead) +
-                                                          " board lines, not 10"});
+        level.problems.push_back(
+            {boardLinesRead + 2,
+             "file ends after " + std::to_string(boardLinesRead) + " board lines, not 10"});
     for (std::size_t r = 0; r < level.grid.size(); ++r) {
         if (level.grid[r].size() != boardCells) {
             shapeOk = false;
-            level.problems.push_back({static_cast<int>(r) + 2,
-                                      "board line has " + std::to_string(level.grid[r].size()) +
-                                          " cells, not 10"});
+            level.problems.push_back(
+                {static_cast<int>(r) + 2,
+                 "board line has " + std::to_string(level.grid[r].size()) + " cells, not 10"});
         }
     }
     level.playable = shapeOk;

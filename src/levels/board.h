@@ -1,0 +1,9 @@
+// board.h -- the board of the floor being played: tile pictures and block copies.
+#pragma once
+
+/// Gives every tile the picture of its cell on currentLevel and copies that
+/// floor's blocks afresh into levelPushables, sized and placed on the board.
+void buildBoard();
+
+/// Gives every spike tile the raised or lowered picture for spikePhase.
+void updateSpikeTextures();

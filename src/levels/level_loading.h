@@ -1,0 +1,11 @@
+// level_loading.h -- reading the 30 floors into the game state at start-up.
+#pragma once
+
+#include <string>
+
+/// The path of the file of floor index `level` (0-based): data/levels/level_N.csv, N = level + 1.
+std::string levelFilePath(int level);
+
+/// Reads every level file into levels and allPushables. A file that is
+/// missing or whose board is not 10 by 10 gives the default level, no blocks.
+void loadLevels();

@@ -1,0 +1,14 @@
+// menu_setup.h -- dressing the menu, binding the sounds and starting the music.
+#pragma once
+
+#include <string>
+
+/// Sets the frame-rate limit and key repeat, the window icon, the menu's
+/// pictures, colours and texts, binds the five sounds at soundVolume and
+/// starts the looping music at musicVolume.
+void setupMenu();
+
+/// The text of the music volume, e.g. "Music - 70".
+std::string musicLabel(int volume);
+/// The text of the sound-effects volume, e.g. "Sound Effects - 40".
+std::string soundLabel(int volume);
