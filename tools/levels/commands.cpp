@@ -1,0 +1,68 @@
+// commands.cpp -- check, solve and stats over one level directory.
+#include "commands.h"
+
+#include "climb_check.h"
+#include "climb_stats.h"
+#include "level_lint.h"
+
+#include <chrono>
+#include <iomanip>
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool allSolved(const std::vector<FloorSolution>& solutions) {
+    return solutions.size() == static_cast<std::size_t>(floorCount) && solutions.back().solved;
+}
+
+} // namespace
+
+int runCheck(const std::string& directory, std::ostream& out, std::size_t shownPerFloor) {
+    const auto start = std::chrono::steady_clock::now();
+    const LevelSet set = loadLevelSet(directory);
+    std::vector<std::string> problems;
+    for (const FileProblem& problem : set.problems)
+        problems.push_back(formatProblem(problem));
+    for (const FileProblem& problem : lintLevelSet(set))
+        problems.push_back(formatProblem(problem));
+    const ClimbGraph graph = exploreClimb(set);
+    for (std::string& problem : checkClimb(set, graph, shownPerFloor))
+        problems.push_back(std::move(problem));
+    for (const std::string& problem : problems)
+        out << problem << "\n";
+    out << directory << ": " << floorCount << " floors, " << graph.nodes.size()
+        << " states searched in " << std::fixed << std::setprecision(2) << secondsSince(start)
+        << " s: ";
+    if (problems.empty()) {
+        out << "ok, the ending can be reached from every state\n";
+        return 0;
+    }
+    out << problems.size() << " problem" << (problems.size() == 1 ? "" : "s") << "\n";
+    return 1;
+}
+
+int runSolve(const std::string& directory, std::ostream& out) {
+    const LevelSet set = loadLevelSet(directory);
+    const std::vector<FloorSolution> solutions = solveFloors(exploreClimb(set));
+    for (const FloorSolution& solution : solutions) {
+        out << "floor " << solution.floor + 1 << ": ";
+        if (solution.passedThrough)
+            out << "passed through on arrival\n";
+        else if (!solution.solved)
+            out << "no way up\n";
+        else
+            out << solution.keys << " (" << solution.keys.size() << " moves)\n";
+    }
+    return allSolved(solutions) ? 0 : 1;
+}
+
+int runStats(const std::string& directory, std::ostream& out) {
+    const LevelSet set = loadLevelSet(directory);
+    const ClimbGraph graph = exploreClimb(set);
+    const std::vector<FloorSolution> solutions = solveFloors(graph);
+    printStatsTable(out, set, graph, solutions);
+    return allSolved(solutions) ? 0 : 1;
+}

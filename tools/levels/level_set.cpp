@@ -1,0 +1,55 @@
+// level_set.cpp -- loads the thirty level files through the game's own parser.
+#include "level_set.h"
+
+#include "levels/level_format.h"
+
+#include <filesystem>
+#include <fstream>
+
+std::string levelFileName(int floor) {
+    return "level_" + std::to_string(floor + 1) + ".csv";
+}
+
+std::string formatProblem(const FileProblem& problem) {
+    std::string where = problem.file;
+    if (problem.line > 0)
+        where += ":" + std::to_string(problem.line);
+    return where + ": " + problem.message;
+}
+
+namespace {
+
+void useDefaultLevel(LevelSet& set) {
+    set.grids.push_back(defaultLevel());
+    set.blocks.emplace_back();
+}
+
+} // namespace
+
+LevelSet loadLevelSet(const std::string& directory) {
+    LevelSet set;
+    BlockAlternation pending;
+    for (int floor = 0; floor < floorCount; ++floor) {
+        const std::string name = levelFileName(floor);
+        std::ifstream file(std::filesystem::path(directory) / name);
+        if (!file.is_open()) {
+            set.problems.push_back({name, 0, "missing; the game plays the default level"});
+            useDefaultLevel(set);
+            continue;
+        }
+        ParsedLevel parsed = parseLevel(file, pending);
+        for (const LevelProblem& problem : parsed.problems)
+            set.problems.push_back({name, problem.line, problem.message});
+        if (!parsed.playable) {
+            set.problems.push_back(
+                {name, 0,
+                 "board is not 10 rows of 10 cells; the game plays the default level "
+                 "and ignores the file's blocks"});
+            useDefaultLevel(set);
+            continue;
+        }
+        set.grids.push_back(parsed.grid);
+        set.blocks.push_back(parsed.blocks);
+    }
+    return set;
+}
