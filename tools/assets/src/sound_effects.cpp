@@ -7,7 +7,7 @@ namespace {
 
 // Every effect is levelled to the same loudness so that no one of them jumps
 // out at a given volume setting; the peak stays a little under full scale.
-constexpr double effectRms = 0.32;
+constexpr double effectRms = 0.4;
 constexpr double effectPeak = 0.89;
 
 Tone noiseBurst(double seconds, double rate, double volume, std::uint32_t seed) {
