@@ -49,3 +49,19 @@ void resetGameState() {
         for (sf::RectangleShape& tile : column)
             resetShape(tile);
 }
+
+void bindSilentSounds() {
+    static sf::SoundBuffer silence;
+    if (silence.getSampleCount() == 0) {
+        const std::vector<sf::Int16> samples(22050, 0);
+        silence.loadFromSamples(samples.data(), samples.size(), 1, 22050);
+    }
+    for (sf::Sound* sound : {&walkSound, &fallSound, &levelUpSound, &teleportSound, &clickSound})
+        sound->setBuffer(silence);
+    stopSounds();
+}
+
+void stopSounds() {
+    for (sf::Sound* sound : {&walkSound, &fallSound, &levelUpSound, &teleportSound, &clickSound})
+        sound->stop();
+}

@@ -5,6 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable values in test failures.
+namespace sf {
+inline void PrintTo(const Vector2f& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+inline void PrintTo(const Color& c, std::ostream* os) {
+    *os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+} // namespace sf
+
 /// Every scalar, string and list back to its value before main runs; shapes
 /// lose their textures, positions and colours.
 void resetGameState();
@@ -17,3 +29,10 @@ class GameStateTest : public ::testing::Test {
   protected:
     void SetUp() override { resetGameState(); }
 };
+
+/// Binds the five sounds to one second of silence, so a test can see which
+/// of them was started (their status turns to Playing).
+void bindSilentSounds();
+
+/// Stops all five sounds.
+void stopSounds();
