@@ -1,0 +1,348 @@
+# Shared helpers of the end-to-end tests: scratch data trees, starting the real
+# game under X, driving it with xdotool, reading its pixels, closing it.
+# Sourced by the test scripts; expects VELMORA_GAME, E2E_XWIN and E2E_WORK.
+
+# Colours of the fixture pictures, "r,g,b". Every picture gets its own colour
+# so a pixel on screen says exactly which picture is drawn there.
+FLOOR=48,80,160
+LADDER=160,96,48
+WALL=96,96,96
+HOLE=64,32,0
+SPIKE_DOWN=128,192,128
+SPIKE_UP=255,128,0
+TELEPORT=0,192,192
+BLOCK=192,160,0
+BACKGROUND=0,128,0
+BACK_ARROW=128,0,128
+PLAYER=255,0,255
+PLAYER_FALL=224,224,224
+TELEPORT_ANIM=0,64,64
+BLOCK_FALL=96,80,0
+# The title picture is white, so the screen shows the tint itself.
+TITLE_RED=255,0,0
+TITLE_YELLOW=255,255,0
+# Menu shapes without a picture.
+BUTTON=195,195,195
+BUTTON_HOVER=155,155,155
+PANEL=195,195,195
+WHITE=255,255,255
+BLACK=0,0,0
+
+E2E_NAME=${E2E_NAME:-$(basename "$0" .sh)}
+GAME_PID=
+GAME_WID=
+GAME_STATUS=
+SHOT=
+SHOT_WIDTH=0
+SHOT_HEIGHT=0
+
+fail() {
+    echo "FAIL [$E2E_NAME]: $*" >&2
+    if [ -n "$SHOT" ] && [ -s "$SHOT" ]; then
+        # Keep the last picture for whoever reads the failure.
+        convert -size "${SHOT_WIDTH}x${SHOT_HEIGHT}" -depth 8 "rgb:$SHOT" "$E2E_DIR/failure.png" \
+            2>/dev/null && echo "  last capture: $E2E_DIR/failure.png" >&2
+    fi
+    if [ -n "${E2E_DIR:-}" ] && [ -s "$E2E_DIR/game.err" ]; then
+        echo "  game's error output (last lines):" >&2
+        tail -n 15 "$E2E_DIR/game.err" | sed 's/^/    /' >&2
+    fi
+    exit 1
+}
+
+note() { echo "[$E2E_NAME] $*"; }
+
+e2e_cleanup() {
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null || true
+        wait "$GAME_PID" 2>/dev/null || true
+    fi
+}
+
+# Checks the tools and the display, then makes a fresh, empty scratch
+# directory named after the scenario and enters it: the game's working dir.
+e2e_init() {
+    scenario=$1
+    E2E_NAME="$E2E_NAME/$scenario"
+    : "${VELMORA_GAME:?the game executable}" "${E2E_XWIN:?the X helper}"
+    : "${E2E_WORK:?a directory for scratch trees}"
+    [ -x "$VELMORA_GAME" ] || fail "no game executable at $VELMORA_GAME"
+    for tool in xdotool convert xwininfo xprop od cmp; do
+        command -v "$tool" >/dev/null 2>&1 || fail "missing tool: $tool"
+    done
+    [ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run under Xvfb (scripts/test.sh does)"
+    xwininfo -root >/dev/null 2>&1 || fail "cannot reach the display $DISPLAY"
+    E2E_DIR="$E2E_WORK/$(echo "$E2E_NAME" | tr '/' '_')"
+    rm -rf "$E2E_DIR"
+    mkdir -p "$E2E_DIR/run"
+    cd "$E2E_DIR/run"
+    SHOT="$E2E_DIR/shot.rgb"
+    trap e2e_cleanup EXIT
+}
+
+# make_png PATH R,G,B: a 16x16 picture of one colour.
+make_png() {
+    mkdir -p "$(dirname "$1")"
+    convert -size 16x16 "xc:rgb($2)" "PNG24:$1" || fail "cannot make $1"
+}
+
+# Every picture of the game as a solid fixture, the icon included, plus the
+# level and save directories (no level files: each floor is the default one).
+make_fixture_data() {
+    local path colour dir step
+    while read -r path colour; do
+        make_png "data/textures/$path.png" "$colour"
+    done <<EOF_PICTURES
+menu/gameIcon 10,20,30
+tiles/floor $FLOOR
+tiles/ladder $LADDER
+tiles/wall $WALL
+tiles/hole $HOLE
+tiles/spikeDown $SPIKE_DOWN
+tiles/spikeUp $SPIKE_UP
+tiles/teleport $TELEPORT
+tiles/pushable $BLOCK
+menu/menuTitle $WHITE
+menu/menuBackground $BACKGROUND
+menu/backArrow $BACK_ARROW
+player/playerFall0 $PLAYER_FALL
+player/playerFall1 $PLAYER_FALL
+animation/teleport0 $TELEPORT_ANIM
+animation/teleport1 $TELEPORT_ANIM
+animation/pushableFall0 $BLOCK_FALL
+animation/pushableFall1 $BLOCK_FALL
+EOF_PICTURES
+    for dir in Up Left Down Right; do
+        for step in 0 1 2; do
+            make_png "data/textures/player/player$dir$step.png" $PLAYER
+        done
+    done
+    mkdir -p data/levels data/save
+}
+
+# write_level NUMBER ROW... [-- BLOCK...]: data/levels/level_NUMBER.csv with
+# ten rows of ten comma-separated codes and "column,row" block lines, in the
+# game's format (no line end after the last line).
+write_level() {
+    number=$1
+    shift
+    {
+        printf '10'
+        while [ $# -gt 0 ]; do
+            printf '\n%s' "$1"
+            shift
+        done
+    } >"data/levels/level_$number.csv"
+}
+
+velmora_windows() {
+    xdotool search --onlyvisible --name '^Velmora' 2>/dev/null | sort || true
+}
+
+# Starts the game in the current directory and waits for its window.
+start_game() {
+    before=$(velmora_windows)
+    : >"$E2E_DIR/game.err"
+    "$VELMORA_GAME" >"$E2E_DIR/game.out" 2>>"$E2E_DIR/game.err" &
+    GAME_PID=$!
+    GAME_WID=
+    tries=0
+    while [ -z "$GAME_WID" ]; do
+        kill -0 "$GAME_PID" 2>/dev/null || {
+            wait "$GAME_PID" && status=0 || status=$?
+            GAME_PID=
+            fail "the game ended (status $status) before its window appeared"
+        }
+        tries=$((tries + 1))
+        [ $tries -le 300 ] || fail "no window appeared within 30 s"
+        for wid in $(velmora_windows); do
+            case " $(echo $before) " in
+            *" $wid "*) ;;
+            *) GAME_WID=$wid ;;
+            esac
+        done
+        [ -n "$GAME_WID" ] || sleep 0.1
+    done
+    SHOT_WIDTH=$(window_width)
+    SHOT_HEIGHT=$(window_height)
+    note "game $GAME_PID has window $GAME_WID"
+}
+
+window_width() {
+    xwininfo -id "$GAME_WID" | sed -n 's/^ *Width: *//p'
+}
+
+window_height() {
+    xwininfo -id "$GAME_WID" | sed -n 's/^ *Height: *//p'
+}
+
+game_alive() {
+    kill -0 "$GAME_PID" 2>/dev/null || {
+        wait "$GAME_PID" && status=0 || status=$?
+        GAME_PID=
+        fail "the game ended unexpectedly with status $status"
+    }
+}
+
+# Captures the window's pixels as raw RGB into $SHOT.
+capture() {
+    game_alive
+    "$E2E_XWIN" capture "$GAME_WID" "$SHOT" || fail "cannot capture window $GAME_WID"
+}
+
+# pixel X Y: "r,g,b" of the last capture.
+pixel() {
+    local r g b
+    read -r r g b < <(od -An -tu1 -j $((($2 * SHOT_WIDTH + $1) * 3)) -N3 "$SHOT")
+    echo "$r,$g,$b"
+}
+
+# cell_x COLUMN / cell_y ROW: the centre of a board cell at 40 pixels a cell.
+cell_x() { echo $(($1 * 40 + 20)); }
+cell_y() { echo $(($1 * 40 + 20)); }
+
+# expect_pixels "X Y COLOUR what" ...: every listed pixel of the last capture
+# has its colour; reports all mismatches at once.
+expect_pixels() {
+    bad=
+    for spec in "$@"; do
+        set -- $spec
+        got=$(pixel "$1" "$2")
+        what=${4:-pixel}
+        [ "$got" = "$3" ] || bad="$bad
+  ($1,$2) $what: expected $3, got $got"
+    done
+    [ -z "$bad" ] || fail "wrong pixels:$bad"
+}
+
+# expect_cells "ROW COLUMN COLOUR what" ...: the same for board cell centres.
+expect_cells() {
+    local specs=() spec
+    for spec in "$@"; do
+        set -- $spec
+        specs+=("$(cell_x "$2") $(cell_y "$1") $3 cell($1,$2):${4:-}")
+    done
+    expect_pixels "${specs[@]}"
+}
+
+# wait_pixel X Y COLOUR [SECONDS]: captures until the pixel has the colour.
+wait_pixel() {
+    limit=${4:-30}
+    start=$(date +%s)
+    while :; do
+        capture
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        [ $(($(date +%s) - start)) -lt "$limit" ] ||
+            fail "($1,$2) did not become $3 within $limit s (it is $(pixel "$1" "$2"))"
+        sleep 0.05
+    done
+}
+
+wait_cell() {
+    wait_pixel "$(cell_x "$2")" "$(cell_y "$1")" "$3" "${4:-30}"
+}
+
+# wait_stable [SECONDS]: captures until the picture has not changed for
+# about 0.6 s: the running animation has ended.
+wait_stable() {
+    limit=${1:-60}
+    start=$(date +%s)
+    same=0
+    capture
+    cp "$SHOT" "$SHOT.prev"
+    while [ $same -lt 6 ]; do
+        sleep 0.1
+        capture
+        if cmp -s "$SHOT" "$SHOT.prev"; then
+            same=$((same + 1))
+        else
+            same=0
+            cp "$SHOT" "$SHOT.prev"
+        fi
+        [ $(($(date +%s) - start)) -lt "$limit" ] ||
+            fail "the picture kept changing for $limit s"
+    done
+}
+
+# press KEY: one press of a movement key that makes exactly one move. The
+# key is held until the picture changes (the move has begun; a move lasts 10
+# frames, so it is released well before a second one could start), or for
+# at most 1.5 s when nothing changes (a refused move: holding it only turns
+# the player again and again). A fixed short hold would be lost whenever the
+# game is slow enough that press and release arrive in the same frame.
+press() {
+    wait_stable
+    cp "$SHOT" "$SHOT.before"
+    xdotool keydown "$1"
+    start=$(date +%s%N)
+    while :; do
+        capture
+        cmp -s "$SHOT" "$SHOT.before" || break
+        [ $((($(date +%s%N) - start) / 1000000)) -lt 1500 ] || break
+    done
+    xdotool keyup "$1"
+}
+
+# click_until X Y PX PY COLOUR [SECONDS]: left-clicks at (X,Y) until pixel
+# (PX,PY) shows COLOUR. The menu acts on a release seen in a later frame than
+# the press; on a loaded machine a frame can outlast a short hold, so a click
+# that had no effect is tried again with a longer hold. Only for clicks whose
+# repetition is harmless once they have worked.
+click_until() {
+    limit=${6:-60}
+    start=$(date +%s)
+    hold=0.15
+    for attempt in 1 2 3 4; do
+        game_alive
+        xdotool mousemove --window "$GAME_WID" "$1" "$2"
+        sleep 0.1
+        xdotool mousedown 1
+        sleep $hold
+        xdotool mouseup 1
+        hold=$(awk "BEGIN { print $hold * 3 }")
+        waited=0
+        while [ $waited -lt 50 ]; do
+            capture
+            [ "$(pixel "$3" "$4")" = "$5" ] && return 0
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        note "click at ($1,$2) had no effect yet (attempt $attempt)"
+    done
+    wait_pixel "$3" "$4" "$5" $((limit - ($(date +%s) - start)))
+}
+
+# pointer_to X Y: moves the pointer, relative to the window (X may lie
+# outside it, also to the left).
+pointer_to() {
+    xdotool mousemove --window "$GAME_WID" -- "$1" "$2"
+}
+
+# close_game: asks the window to close as a window manager does, waits for
+# the process and leaves its exit status in GAME_STATUS.
+close_game() {
+    game_alive
+    "$E2E_XWIN" close "$GAME_WID" || fail "could not send WM_DELETE_WINDOW to $GAME_WID"
+    tries=0
+    while kill -0 "$GAME_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le 200 ] || fail "the game did not end within 20 s of the close request"
+        sleep 0.1
+    done
+    wait "$GAME_PID" && GAME_STATUS=0 || GAME_STATUS=$?
+    GAME_PID=
+}
+
+# close_expecting_success: close_game, and the exit status must be 0.
+close_expecting_success() {
+    close_game
+    [ "$GAME_STATUS" -eq 0 ] || fail "the game exited with status $GAME_STATUS after a close request"
+}
+
+# expect_file PATH CONTENT: the file holds exactly CONTENT (printf form).
+expect_file() {
+    [ -f "$1" ] || fail "$1 was not written"
+    printf "$2" >"$E2E_DIR/expected"
+    cmp -s "$1" "$E2E_DIR/expected" ||
+        fail "$1 holds $(od -c "$1" | head -3), expected $(od -c "$E2E_DIR/expected" | head -3)"
+}
