@@ -1,0 +1,92 @@
+// settings_test.cpp -- the settings file: what is read, what is written, and that it survives.
+#include "menu/settings.h"
+
+#include "support/game_state_reset.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+class SettingsTest : public GameStateTest {
+  protected:
+    ScratchDir dir;
+};
+
+struct ReadCase {
+    const char* name;
+    const char* file; // nullptr: no file
+    int music, sound, completed;
+};
+
+TEST_F(SettingsTest, ReadsWhatTheFileSuppliesAndZeroForTheRest) {
+    for (const ReadCase& c : {
+             ReadCase{"no file", nullptr, 0, 0, 0},
+             ReadCase{"empty file", "", 0, 0, 0},
+             ReadCase{"one line", "70", 70, 0, 0},
+             ReadCase{"two lines", "70\n40", 70, 40, 0},
+             ReadCase{"as written", "70\n40\n1", 70, 40, 1},
+             ReadCase{"final newline", "70\n40\n1\n", 70, 40, 1},
+             ReadCase{"CR LF", "70\r\n40\r\n1\r\n", 70, 40, 1},
+             ReadCase{"blanks and text after", "  70\n\t40 dB\n 1", 70, 40, 1},
+             ReadCase{"more than three lines", "1\n2\n3\n4\n5", 1, 2, 3},
+             ReadCase{"out-of-range volumes kept", "150\n-5\n2", 150, -5, 2},
+             // An unreadable line counts as 0 in its place; the others keep theirs.
+             ReadCase{"empty first line", "\n40\n1", 0, 40, 1},
+             ReadCase{"text line", "loud\n40\n1", 0, 40, 1},
+             ReadCase{"beyond 32 bits", "99999999999\n40\n1", 0, 40, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("data");
+        if (c.file)
+            dir.write(settingsPath, c.file);
+        musicVolume = soundVolume = gameCompleted = 77;
+        loadSettings();
+        EXPECT_EQ(musicVolume, c.music);
+        EXPECT_EQ(soundVolume, c.sound);
+        EXPECT_EQ(gameCompleted, c.completed);
+    }
+}
+
+TEST_F(SettingsTest, SavesTheExactFormAndReadsItBack) {
+    std::filesystem::create_directories("data/save");
+    for (auto [music, sound, completed] : {std::tuple{70, 40, 0}, std::tuple{-5, 150, 1}}) {
+        musicVolume = music;
+        soundVolume = sound;
+        gameCompleted = completed;
+        saveSettings();
+        EXPECT_EQ(dir.read(settingsPath), formatSettings(music, sound, completed));
+        musicVolume = soundVolume = gameCompleted = 0;
+        loadSettings();
+        EXPECT_EQ(musicVolume, music);
+        EXPECT_EQ(soundVolume, sound);
+        EXPECT_EQ(gameCompleted, completed);
+    }
+    EXPECT_EQ(formatSettings(70, 40, 0), "70\n40\n0");
+    EXPECT_FALSE(std::filesystem::exists(std::string(settingsPath) + ".tmp"));
+}
+
+TEST_F(SettingsTest, WithoutTheSaveFolderNothingIsWritten) {
+    musicVolume = 70;
+    saveSettings();
+    EXPECT_FALSE(std::filesystem::exists("data"));
+}
+
+TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole) {
+    dir.write(settingsPath, "70\n40\n1");
+    // The temporary file cannot be made (as on a full disk or a read-only folder).
+    std::filesystem::create_directories(std::string(settingsPath) + ".tmp");
+    EXPECT_FALSE(replaceFileContents(settingsPath, "0\n0\n0"));
+    EXPECT_EQ(dir.read(settingsPath), "70\n40\n1");
+}
+
+TEST_F(SettingsTest, ALeftoverTemporaryFileFromACrashDoesNotMatter) {
+    dir.write(settingsPath, "70\n40\n1");
+    dir.write(std::string(settingsPath) + ".tmp", "3"); // killed mid-write last time
+    loadSettings();
+    EXPECT_EQ(musicVolume, 70);
+    EXPECT_EQ(gameCompleted, 1);
+    soundVolume = 55;
+    saveSettings();
+    EXPECT_EQ(dir.read(settingsPath), "70\n55\n1");
+}
+
+} // namespace
