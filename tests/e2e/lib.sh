@@ -126,13 +126,14 @@ EOF_PICTURES
 write_level() {
     number=$1
     shift
+    mkdir -p data/levels
     {
         printf '10'
         while [ $# -gt 0 ]; do
             printf '\n%s' "$1"
             shift
         done
-    } >"data/levels/level_$number.csv"
+    } >"data/levels/level_$number.csv" || fail "cannot write level $number"
 }
 
 velmora_windows() {
@@ -232,9 +233,11 @@ wait_pixel() {
     while :; do
         capture
         [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        [ $(($(date +%s) - start)) -lt "$limit" ] ||
+        elapsed=$(($(date +%s) - start))
+        [ $elapsed -lt "$limit" ] ||
             fail "($1,$2) did not become $3 within $limit s (it is $(pixel "$1" "$2"))"
-        sleep 0.05
+        # Long waits poll more slowly, to leave the machine to the game.
+        if [ $elapsed -lt 3 ]; then sleep 0.05; else sleep 0.25; fi
     done
 }
 
@@ -242,22 +245,21 @@ wait_cell() {
     wait_pixel "$(cell_x "$2")" "$(cell_y "$1")" "$3" "${4:-30}"
 }
 
-# wait_stable [SECONDS]: captures until the picture has not changed for
-# about 0.6 s: the running animation has ended.
+# wait_stable [SECONDS]: captures until the picture has stayed the same for
+# half a second: the running animation has ended. (While an animation runs,
+# the picture changes at least every few frames.)
 wait_stable() {
     limit=${1:-60}
     start=$(date +%s)
-    same=0
     capture
     cp "$SHOT" "$SHOT.prev"
-    while [ $same -lt 6 ]; do
-        sleep 0.1
+    since=$(date +%s%N)
+    while [ $(($(date +%s%N) - since)) -lt 500000000 ]; do
+        sleep 0.05
         capture
-        if cmp -s "$SHOT" "$SHOT.prev"; then
-            same=$((same + 1))
-        else
-            same=0
+        if ! cmp -s "$SHOT" "$SHOT.prev"; then
             cp "$SHOT" "$SHOT.prev"
+            since=$(date +%s%N)
         fi
         [ $(($(date +%s) - start)) -lt "$limit" ] ||
             fail "the picture kept changing for $limit s"
@@ -270,8 +272,9 @@ wait_stable() {
 # at most 1.5 s when nothing changes (a refused move: holding it only turns
 # the player again and again). A fixed short hold would be lost whenever the
 # game is slow enough that press and release arrive in the same frame.
+# Call it while the picture is still (after wait_stable).
 press() {
-    wait_stable
+    capture
     cp "$SHOT" "$SHOT.before"
     xdotool keydown "$1"
     start=$(date +%s%N)
