@@ -5,6 +5,7 @@
 #include "gameplay/rules.h"
 
 #include <map>
+#include <set>
 
 std::vector<bool> nodesReachingEnding(const ClimbGraph& graph) {
     const std::size_t count = graph.nodes.size();
@@ -70,9 +71,14 @@ class FloorListing {
 };
 
 /// A floor change must put the player on a cell it can stand on and leave.
+/// Each arrival cell is judged once, whatever the spike phase.
 void checkArrival(const LevelSet& set, const ClimbGraph& graph, std::uint32_t node,
-                  std::vector<std::string>& out) {
+                  std::set<int>& judged, std::vector<std::string>& out) {
     const ClimbNode& here = graph.nodes[node];
+    if (!judged
+             .insert((here.floor * boardCells + here.player.row) * boardCells + here.player.column)
+             .second)
+        return;
     const LevelGrid& grid = set.grids[here.floor];
     if (!isWalkable(grid, here.player.row, here.player.column))
         out.push_back(floorName(here.floor) + ": the player arrives at " + cellName(here.player) +
@@ -102,6 +108,7 @@ std::vector<std::string> checkClimb(const LevelSet& set, const ClimbGraph& graph
         out.push_back("the ending cannot be reached from the start of a new game (floor 1, " +
                       cellName(gameStartCell) + ", spike phase 0)");
     checkFloorsReached(graph, out);
+    std::set<int> judgedArrivals;
     FloorListing deadEntries(shownPerFloor), softLocks(shownPerFloor), loops(shownPerFloor);
     for (std::uint32_t node = 0; node < graph.nodes.size(); ++node) {
         const ClimbNode& here = graph.nodes[node];
@@ -116,7 +123,7 @@ std::vector<std::string> checkClimb(const LevelSet& set, const ClimbGraph& graph
                                       describeArrival(graph, node));
         } else {
             if (graph.entered[node])
-                checkArrival(set, graph, node, out);
+                checkArrival(set, graph, node, judgedArrivals, out);
             if (reaches[node])
                 continue;
             if (graph.entered[node])
