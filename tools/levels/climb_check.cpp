@@ -88,6 +88,17 @@ void checkArrival(const LevelSet& set, const ClimbGraph& graph, std::uint32_t no
                       ", under a block");
 }
 
+std::string describeDeadEntry(const ClimbGraph& graph, std::uint32_t node) {
+    const ClimbNode& here = graph.nodes[node];
+    std::string text = "the ending cannot be reached once the floor is entered at " +
+                       cellName(here.player) + " with spike phase " +
+                       std::to_string(here.spikePhase);
+    // A state first reached on the floor itself has no arrival route to show.
+    if (graph.parent[node] == node || graph.parentEdge[node].changedFloor)
+        text += ", arriving " + describeArrival(graph, node);
+    return text;
+}
+
 void checkFloorsReached(const ClimbGraph& graph, std::vector<std::string>& out) {
     std::vector<bool> reached(floorCount, false);
     for (const ClimbNode& node : graph.nodes)
@@ -127,9 +138,7 @@ std::vector<std::string> checkClimb(const LevelSet& set, const ClimbGraph& graph
             if (reaches[node])
                 continue;
             if (graph.entered[node])
-                deadEntries.add(here.floor, "the ending cannot be reached once the floor is " +
-                                                describeRoute(graph, node) + ", arriving " +
-                                                describeArrival(graph, node));
+                deadEntries.add(here.floor, describeDeadEntry(graph, node));
             else
                 softLocks.add(here.floor, "soft-lock: " + describeState(graph, node) + "; " +
                                               describeRoute(graph, node));
