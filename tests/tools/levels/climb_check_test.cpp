@@ -22,6 +22,13 @@ CheckRun check(const LevelDirectory& directory) {
     return run;
 }
 
+/// The check fails and says `message` somewhere in its report.
+void expectReported(const LevelDirectory& directory, const std::string& message) {
+    expectReported(directory, message), std::string::npos)
+        << "expected \"" << message << "\" in:\n"
+        << run.output;
+}
+
 /// Floor 5 is entered at row 8, column 8 and climbs at row 1, column 1; a
 /// block in the lower room can be pushed up the only corridor into its corner.
 std::vector<std::string> blockCorridor() {
@@ -41,25 +48,16 @@ TEST(ClimbCheck, FloorWithItsLadderWalledInCannotBeFinished) {
     std::vector<std::string> rows = openRoom(LevelDirectory::easyLadder(5));
     rows[1][2] = rows[2][1] = rows[2][2] = 'O';
     directory.write(5, levelText(rows));
-    CheckRun run = check(directory);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("floor 5 (level_5.csv): the ending cannot be reached once the floor "
-                              "is entered at row 8, column 8"),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("the ending cannot be reached from the start"), std::string::npos);
+    expectReported(directory, "floor 5 (level_5.csv): the ending cannot be reached once the floor "
+                              "is entered at row 8, column 8");
+    expectReported(directory, "the ending cannot be reached from the start");
 }
 
 TEST(ClimbCheck, BlockPushedIntoTheCornerOfTheOnlyWayIsASoftLock) {
     LevelDirectory directory("softlock");
     directory.write(5, levelText(blockCorridor(), {{7, 6}}));
-    CheckRun run = check(directory);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("floor 5 (level_5.csv): soft-lock: player at"), std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("blocks at row 6, column 8; entered at row 8, column 8"),
-              std::string::npos)
-        << run.output;
+    expectReported(directory, "floor 5 (level_5.csv): soft-lock: player at");
+    expectReported(directory, "blocks at row 6, column 8; entered at row 8, column 8");
 }
 
 TEST(ClimbCheck, DropToTheFloorBelowRebuildsAStuckFloor) {
@@ -77,13 +75,8 @@ TEST(ClimbCheck, NewGameOnTheLastLadderCellMustStillBeFinished) {
     std::vector<std::string> ground = openRoom(LevelDirectory::easyLadder(1));
     ground[7][1] = ground[8][2] = 'O'; // row 8, column 1 is shut in
     directory.write(1, levelText(ground));
-    CheckRun run = check(directory);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("after the ending with the player at row 8, column 1"),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("a new game on floor 1 can no longer reach the ending"),
-              std::string::npos);
+    expectReported(directory, "after the ending with the player at row 8, column 1");
+    expectReported(directory, "a new game on floor 1 can no longer reach the ending");
 }
 
 TEST(ClimbCheck, HoleAboveALadderIsAnEndlessLoop) {
@@ -94,12 +87,8 @@ TEST(ClimbCheck, HoleAboveALadderIsAnEndlessLoop) {
     std::vector<std::string> fourth = openRoom(LevelDirectory::easyLadder(4));
     fourth[5][5] = 'H';
     directory.write(4, levelText(fourth));
-    CheckRun run = check(directory);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("floor 4 (level_4.csv): endless loop: the player at row 5, "
-                              "column 5 drops and climbs back forever"),
-              std::string::npos)
-        << run.output;
+    expectReported(directory, "floor 4 (level_4.csv): endless loop: the player at row 5, "
+                              "column 5 drops and climbs back forever");
 }
 
 TEST(ClimbCheck, ArrivalOnAWallIsNamed) {
@@ -107,12 +96,8 @@ TEST(ClimbCheck, ArrivalOnAWallIsNamed) {
     std::vector<std::string> sixth = openRoom(LevelDirectory::easyLadder(6));
     sixth[1][1] = 'O';
     directory.write(6, levelText(sixth));
-    CheckRun run = check(directory);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("floor 6 (level_6.csv): the player arrives at row 1, column 1, a "
-                              "cell it cannot walk on"),
-              std::string::npos)
-        << run.output;
+    expectReported(directory, "floor 6 (level_6.csv): the player arrives at row 1, column 1, a "
+                              "cell it cannot walk on");
 }
 
 TEST(ClimbCheck, ShippedFloorsPass) {
