@@ -24,9 +24,10 @@ CheckRun check(const LevelDirectory& directory) {
 
 /// The check fails and says `message` somewhere in its report.
 void expectReported(const LevelDirectory& directory, const std::string& message) {
-    expectReported(directory, message), std::string::npos)
-        << "expected \"" << message << "\" in:\n"
-        << run.output;
+    CheckRun run = check(directory);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find(message), std::string::npos) << "expected \"" << message << "\" in:\n"
+                                                           << run.output;
 }
 
 /// Floor 5 is entered at row 8, column 8 and climbs at row 1, column 1; a
