@@ -30,6 +30,7 @@ BLACK=0,0,0
 
 E2E_NAME=${E2E_NAME:-$(basename "$0" .sh)}
 GAME_PID=
+HOLD_PID=
 GAME_WID=
 GAME_STATUS=
 SHOT=
@@ -57,6 +58,35 @@ e2e_cleanup() {
         kill "$GAME_PID" 2>/dev/null || true
         wait "$GAME_PID" 2>/dev/null || true
     fi
+    if [ -n "$HOLD_PID" ]; then
+        kill "$HOLD_PID" 2>/dev/null || true
+        wait "$HOLD_PID" 2>/dev/null || true
+    fi
+}
+
+# Waits until the display answers, then keeps one connection open for the
+# whole test: an X server started without -noreset (as xvfb-run starts it)
+# resets whenever its last client leaves and refuses the next connection for
+# a moment, which would make a game started just then fail to open its window.
+hold_display() {
+    tries=0
+    until xwininfo -root >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ $tries -le 100 ] || fail "cannot reach the display $DISPLAY"
+        sleep 0.1
+    done
+    "$E2E_XWIN" hold &
+    HOLD_PID=$!
+    tries=0
+    until xwininfo -root >/dev/null 2>&1 && kill -0 "$HOLD_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le 100 ] || fail "cannot hold a connection to the display $DISPLAY"
+        if ! kill -0 "$HOLD_PID" 2>/dev/null; then
+            "$E2E_XWIN" hold &
+            HOLD_PID=$!
+        fi
+        sleep 0.1
+    done
 }
 
 # Checks the tools and the display, then makes a fresh, empty scratch
@@ -71,13 +101,13 @@ e2e_init() {
         command -v "$tool" >/dev/null 2>&1 || fail "missing tool: $tool"
     done
     [ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run under Xvfb (scripts/test.sh does)"
-    xwininfo -root >/dev/null 2>&1 || fail "cannot reach the display $DISPLAY"
     E2E_DIR="$E2E_WORK/$(echo "$E2E_NAME" | tr '/' '_')"
     rm -rf "$E2E_DIR"
     mkdir -p "$E2E_DIR/run"
     cd "$E2E_DIR/run"
     SHOT="$E2E_DIR/shot.rgb"
     trap e2e_cleanup EXIT
+    hold_display
 }
 
 # make_png PATH R,G,B: a 16x16 picture of one colour.

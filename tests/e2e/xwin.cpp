@@ -2,10 +2,15 @@
 // manager's close button does, and captures a window's pixels quickly.
 //   xwin close WINDOW        send WM_PROTOCOLS / WM_DELETE_WINDOW
 //   xwin capture WINDOW FILE write the window's pixels as raw 8-bit RGB rows
+//   xwin hold                stay connected until killed (an X server that
+//                            resets when its last client leaves refuses
+//                            connections for a moment while it does)
 // (xdotool windowclose destroys the window instead, which a program never
 // sees as a close request; ImageMagick's import is too slow to poll with.)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <sys/select.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,11 +86,41 @@ int captureWindow(Display* display, Window window, const char* path) {
 
 } // namespace
 
+// Stays connected until the server goes away (Xlib then ends the process)
+// or the parent does (a test killed on its timeout leaves no orphan behind).
+int holdConnection() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "xwin: cannot open the display\n");
+        return 1;
+    }
+    const pid_t parent = getppid();
+    const int connection = ConnectionNumber(display);
+    while (getppid() == parent) {
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(connection, &readable);
+        timeval second{1, 0};
+        if (select(connection + 1, &readable, nullptr, nullptr, &second) > 0) {
+            // Reading notices a closed connection; no events were asked for.
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+            }
+        }
+    }
+    XCloseDisplay(display);
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "hold") == 0) {
+        return holdConnection();
+    }
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
     const bool capture = argc == 4 && std::strcmp(argv[1], "capture") == 0;
     if (!close && !capture) {
-        std::fprintf(stderr, "usage: xwin close WINDOW | xwin capture WINDOW FILE\n");
+        std::fprintf(stderr, "usage: xwin close WINDOW | xwin capture WINDOW FILE | xwin hold\n");
         return 2;
     }
     char* end = nullptr;
