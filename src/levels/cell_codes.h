@@ -25,8 +25,7 @@ constexpr int boardCells = 10; // a playable level is 10 rows of 10 cells
 
 // Every code the player may step or jump onto; the wall "O" and any unknown
 // string are missing on purpose.
-inline constexpr std::array<std::string_view, 6> walkableCodes = {"P", "W", ".",
-                                                                  "H", "S", "T"};
+inline constexpr std::array<std::string_view, 6> walkableCodes = {"P", "W", ".", "H", "S", "T"};
 inline constexpr std::string_view floorCode = ".";
 inline constexpr std::string_view wallCode = "O";
 inline constexpr std::string_view ladderCode = "W";
