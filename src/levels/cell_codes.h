@@ -24,8 +24,10 @@ struct CellPos {
 constexpr int boardCells = 10; // a playable level is 10 rows of 10 cells
 
 // Every code the player may step or jump onto; the wall "O" and any unknown
-// string are missing on purpose.
-inline constexpr std::array<std::string_view, 6> walkableCodes = {"P", "W", ".", "H", "S", "T"};
+// string are missing on purpose. The "," can never reach a cell (commas split
+// the fields of a line); it stays in the list the game has always used.
+inline constexpr std::array<std::string_view, 7> walkableCodes = {"P", "W", ".", "H",
+                                                                  "S", ",", "T"};
 inline constexpr std::string_view floorCode = ".";
 inline constexpr std::string_view wallCode = "O";
 inline constexpr std::string_view ladderCode = "W";

@@ -46,9 +46,9 @@ std::vector<std::string> splitFields(const std::string& line) {
 
 namespace {
 
-/// The file's lines, split at LF with a CR before it dropped. A file that
-/// ends in a line feed has one more, empty, last line; an empty file has one
-/// empty line.
+/// The file's lines, split at LF with a CR before it dropped, as a text-mode
+/// read gives them. A file that ends in a line feed has one more, empty, last
+/// line; an empty file has one empty line.
 std::vector<std::string> readLines(std::istream& in) {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<std::string> lines(1);
@@ -61,9 +61,19 @@ std::vector<std::string> readLines(std::istream& in) {
             lines.back() += ch;
         }
     }
-    if (!lines.back().empty() && lines.back().back() == '\r')
-        lines.back().pop_back();
     return lines;
+}
+
+/// A line after the board that still looks like a row: as many fields as a
+/// row, not all of them numbers. It means the board has too many lines.
+bool looksLikeBoardLine(const std::string& line) {
+    const std::vector<std::string> fields = splitFields(line);
+    if (fields.size() != static_cast<std::size_t>(boardCells))
+        return false;
+    for (const std::string& field : fields)
+        if (!parseNumberField(field))
+            return true;
+    return false;
 }
 
 bool isBlank(const std::string& line) {
@@ -126,8 +136,13 @@ void readBlockLine(const std::string& line, int lineNumber, BlockAlternation& pe
     blocks.push_back(block);
 }
 
-void checkBoardShape(ParsedLevel& level, std::optional<int> count, int boardLinesRead) {
-    bool shapeOk = count && *count == boardCells && boardLinesRead == boardCells;
+void checkBoardShape(ParsedLevel& level, std::optional<int> count, int boardLinesRead,
+                     int extraBoardLine) {
+    bool shapeOk =
+        count && *count == boardCells && boardLinesRead == boardCells && extraBoardLine == 0;
+    if (extraBoardLine > 0)
+        level.problems.push_back({extraBoardLine, "an extra board line: the board has more "
+                                                  "than 10 rows"});
     if (!count)
         level.problems.push_back({1, "count line holds no number"});
     else if (*count != boardCells)
@@ -157,11 +172,15 @@ ParsedLevel parseLevel(std::istream& in, BlockAlternation& pending) {
     std::optional<int> count = readCountLine(lines[0], level.problems);
     const int boardLines = count ? *count : 0;
     int boardLinesRead = 0;
+    int extraBoardLine = 0; // line number of the first row past the tenth
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
         if (static_cast<int>(i) <= boardLines) {
             level.grid.push_back(splitFields(lines[i]));
             ++boardLinesRead;
+        } else if (looksLikeBoardLine(lines[i])) {
+            if (extraBoardLine == 0)
+                extraBoardLine = lineNumber;
         } else if (isBlank(lines[i])) {
             // The empty last line that a final line feed leaves is normal.
             if (i + 1 != lines.size() || !lines[i].empty())
@@ -170,7 +189,7 @@ ParsedLevel parseLevel(std::istream& in, BlockAlternation& pending) {
             readBlockLine(lines[i], lineNumber, pending, level.blocks, level.problems);
         }
     }
-    checkBoardShape(level, count, boardLinesRead);
+    checkBoardShape(level, count, boardLinesRead, extraBoardLine);
     if (!level.playable) {
         level.blocks.clear();
         pending = before;

@@ -1,13 +1,11 @@
 // level_loading.cpp -- fills levels and allPushables from data/levels, once.
 #include "levels/level_loading.h"
 
-#include "levels/level_format.h"
+#include "levels/level_set.h"
 #include "shell/game_state.h"
 
-#include <fstream>
-
 std::string levelFilePath(int level) {
-    return "data/levels/level_" + std::to_string(level + 1) + ".csv";
+    return "data/levels/" + levelFileName(level);
 }
 
 namespace {
@@ -24,20 +22,10 @@ void appendLevel(const LevelGrid& grid) {
 
 void loadLevels() {
     // The game writes no messages: the level tool tells authors what is wrong.
-    BlockAlternation pending;
+    const LevelSet set = loadLevelSet("data/levels", levelCount);
     for (int level = 0; level < levelCount; ++level) {
-        std::ifstream file(levelFilePath(level));
-        if (!file.is_open()) {
-            appendLevel(defaultLevel());
-            continue;
-        }
-        ParsedLevel parsed = parseLevel(file, pending);
-        if (!parsed.playable) {
-            appendLevel(defaultLevel());
-            continue;
-        }
-        appendLevel(parsed.grid);
-        for (const CellPos& cell : parsed.blocks) {
+        appendLevel(set.grids[level]);
+        for (const CellPos& cell : set.blocks[level]) {
             Pushable block;
             block.level = level;
             block.column = cell.column;

@@ -74,6 +74,12 @@ TEST(ParseLevelTest, CarriageReturnsNeverReachACell) {
     ASSERT_TRUE(level.playable);
     EXPECT_EQ(level.grid[9][9], ".");
     EXPECT_EQ(level.blocks, (std::vector<CellPos>{{4, 9}}));
+    // A CR with no LF after it is no line end: it stays in its cell.
+    std::string lastRowCr = "10\n";
+    for (int r = 0; r < 9; ++r)
+        lastRowCr += std::string(floorRow) + "\n";
+    lastRowCr += ".,.,.,.,.,.,.,.,.,W\r";
+    EXPECT_EQ(parse(lastRowCr).grid[9][9], "W\r");
 }
 
 TEST(ParseLevelTest, CountLineTakesItsLastNumber) {

@@ -2,7 +2,7 @@
 // the move, the falling blocks, and the floor changes that follow.
 #pragma once
 
-#include "level_set.h"
+#include "levels/level_set.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // cell codes, drops on the ground floor, drops that land on a ladder.
 #pragma once
 
-#include "level_set.h"
+#include "levels/level_set.h"
 
 #include <vector>
 

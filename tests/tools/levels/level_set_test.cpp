@@ -3,8 +3,8 @@
 #include "commands.h"
 #include "level_fixture.h"
 #include "level_lint.h"
-#include "level_set.h"
 #include "levels/level_format.h"
+#include "levels/level_set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
-// level_set.h -- a directory of level files read exactly as the game reads them.
+// level_set.h -- a directory of level files, read once for the game and the level tool.
+//
+// Pure: no game state. The game copies the result into its globals; the
+// level tool also reports the problems it lists.
 #pragma once
 
 #include "levels/cell_codes.h"
@@ -27,9 +30,10 @@ struct LevelSet {
 /// "level_1.csv" for floor index 0.
 std::string levelFileName(int floor);
 
-/// Reads level_1.csv .. level_30.csv from `directory` in order, with one block
-/// alternation for the whole load, the way the game's loader does.
-LevelSet loadLevelSet(const std::string& directory);
+/// Reads level_1.csv .. level_N.csv (N = `count`) from `directory` in order,
+/// with one block alternation for the whole load. A missing or unplayable
+/// file gives the default level and no blocks.
+LevelSet loadLevelSet(const std::string& directory, int count = floorCount);
 
 /// "level_3.csv:4: message", or "level_3.csv: message" for line 0.
 std::string formatProblem(const FileProblem& problem);

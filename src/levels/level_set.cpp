@@ -1,5 +1,5 @@
-// level_set.cpp -- loads the thirty level files through the game's own parser.
-#include "level_set.h"
+// level_set.cpp -- reads a directory of level files, standing in the default level for bad ones.
+#include "levels/level_set.h"
 
 #include "levels/level_format.h"
 
@@ -26,10 +26,10 @@ void useDefaultLevel(LevelSet& set) {
 
 } // namespace
 
-LevelSet loadLevelSet(const std::string& directory) {
+LevelSet loadLevelSet(const std::string& directory, int count) {
     LevelSet set;
     BlockAlternation pending;
-    for (int floor = 0; floor < floorCount; ++floor) {
+    for (int floor = 0; floor < count; ++floor) {
         const std::string name = levelFileName(floor);
         std::ifstream file(std::filesystem::path(directory) / name);
         if (!file.is_open()) {
