@@ -1,6 +1,7 @@
 # Shared helpers of the end-to-end tests: scratch data trees, starting the real
 # game under X, driving it with xdotool, reading its pixels, closing it.
 # Sourced by the test scripts; expects VELMORA_GAME, E2E_XWIN and E2E_WORK.
+set -eu
 
 # Colours of the fixture pictures, "r,g,b". Every picture gets its own colour
 # so a pixel on screen says exactly which picture is drawn there.
@@ -107,6 +108,7 @@ e2e_init() {
     cd "$E2E_DIR/run"
     SHOT="$E2E_DIR/shot.rgb"
     trap e2e_cleanup EXIT
+    trap 'e2e_cleanup; exit 1' INT TERM
     hold_display
 }
 
@@ -369,7 +371,13 @@ close_game() {
 # close_expecting_success: close_game, and the exit status must be 0.
 close_expecting_success() {
     close_game
-    [ "$GAME_STATUS" -eq 0 ] || fail "the game exited with status $GAME_STATUS after a close request"
+    [ "$GAME_STATUS" -eq 0 ] && return 0
+    if grep -q 'LeakSanitizer' "$E2E_DIR/game.err"; then
+        fail "the game exited with status $GAME_STATUS after a close request: LeakSanitizer" \
+            "reported leaks at exit (an '<unknown module>' frame is a library unloaded" \
+            "before the report, such as Mesa's swrast_dri.so)"
+    fi
+    fail "the game exited with status $GAME_STATUS after a close request"
 }
 
 # expect_file PATH CONTENT: the file holds exactly CONTENT (printf form).
