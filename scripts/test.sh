@@ -20,7 +20,7 @@ run_tests() {
     if [ -n "${DISPLAY:-}" ]; then
         ctest --test-dir "$dir" --output-on-failure
     else
-        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
             ctest --test-dir "$dir" --output-on-failure
     fi
 }
