@@ -31,13 +31,6 @@ class AnimationTest : public GameStateTest {
         }
         return calls;
     }
-
-    void addBlock(int column, int row) {
-        Pushable block;
-        block.column = column;
-        block.row = row;
-        levelPushables.push_back(block);
-    }
 };
 
 TEST_F(AnimationTest, AMoveSlidesATenthPerFrameAndEndsOnItsTenthCall) {
@@ -93,7 +86,7 @@ TEST_F(AnimationTest, ARefusedMoveOnlyTurnsThePlayer) {
 }
 
 TEST_F(AnimationTest, APushedBlockSlidesInStepWithThePlayer) {
-    addBlock(4, 3);
+    makeBlock(levelPushables, 0, 4, 3);
     start("MOVEUP");
     for (int call = 1; call <= 10; ++call) {
         animateAction();
@@ -131,9 +124,9 @@ TEST_F(AnimationTest, AJumpTakesTwentyFramesWithItsFlash) {
 
 TEST_F(AnimationTest, ABlockSinksForNineFramesAndIsGone) {
     levels[3][1][1] = "H";
-    addBlock(7, 7);
-    addBlock(1, 1);
-    addBlock(8, 8);
+    makeBlock(levelPushables, 0, 7, 7);
+    makeBlock(levelPushables, 0, 1, 1);
+    makeBlock(levelPushables, 0, 8, 8);
     fallingPushable = 1;
     start("PUSHABLEFALL");
     for (int call = 1; call <= 8; ++call) {

@@ -15,21 +15,15 @@ class TileEventsTest : public GameStateTest {
         playerColumn = 4;
         playerRow = 4;
     }
-    void addBlock(int column, int row) {
-        Pushable block;
-        block.column = column;
-        block.row = row;
-        levelPushables.push_back(block);
-    }
 };
 
 TEST_F(TileEventsTest, TheLastBlockOnAHoleFallsFirst) {
     levels[3][1][1] = "H";
     levels[3][2][2] = "H";
     currentLevel = 3;
-    addBlock(1, 1);
-    addBlock(2, 2);
-    addBlock(5, 5);
+    makeBlock(levelPushables, 0, 1, 1);
+    makeBlock(levelPushables, 0, 2, 2);
+    makeBlock(levelPushables, 0, 5, 5);
     checkTileEvents();
     EXPECT_EQ(currentAction, "PUSHABLEFALL");
     EXPECT_EQ(fallingPushable, 1);
@@ -41,7 +35,7 @@ TEST_F(TileEventsTest, ThePlayersFallWinsOverABlocksAndOverANamedMove) {
     levels[3][1][1] = "H";
     levels[3][4][4] = "H";
     currentLevel = 3;
-    addBlock(1, 1);
+    makeBlock(levelPushables, 0, 1, 1);
     currentAction = "MOVEUP"; // named by the move selection in this frame
     actionRunning = true;
     checkTileEvents();
@@ -91,8 +85,8 @@ TEST_F(TileEventsTest, SpikePicturesFollowThePhase) {
 TEST_F(TileEventsTest, NothingHappensOnTheGroundFloorsHoleOrOnAnOffBoardBlock) {
     levels[0][4][4] = "H";
     levels[0][9][9] = "H";
-    addBlock(10, 9); // off the board, beside a hole
-    addBlock(-1, 0);
+    makeBlock(levelPushables, 0, 10, 9); // off the board, beside a hole
+    makeBlock(levelPushables, 0, -1, 0);
     checkTileEvents();
     EXPECT_FALSE(actionRunning);
     EXPECT_EQ(currentLevel, 0);

@@ -21,14 +21,6 @@ class BoardTest : public GameStateTest {
         }
         levels = {floorGrid(), floorGrid(), floorGrid()};
     }
-
-    void addBlock(int level, int column, int row) {
-        Pushable block;
-        block.level = level;
-        block.column = column;
-        block.row = row;
-        allPushables.push_back(block);
-    }
 };
 
 TEST_F(BoardTest, EachCodeGetsItsPictureAndOthersKeepTheOldOne) {
@@ -78,10 +70,10 @@ TEST_F(BoardTest, SpikesFollowThePhase) {
 }
 
 TEST_F(BoardTest, CopiesOnlyThisFloorsBlocksInFileOrder) {
-    addBlock(0, 1, 1);
-    addBlock(1, 4, 4);
-    addBlock(0, 2, 3);
-    addBlock(1, 12, 5); // off the board: placed by the same formula
+    makeBlock(allPushables, 0, 1, 1);
+    makeBlock(allPushables, 1, 4, 4);
+    makeBlock(allPushables, 0, 2, 3);
+    makeBlock(allPushables, 1, 12, 5); // off the board: placed by the same formula
     currentLevel = 1;
     tileSize = 57;
     boardOffsetX = 0.5;
@@ -96,8 +88,8 @@ TEST_F(BoardTest, CopiesOnlyThisFloorsBlocksInFileOrder) {
 }
 
 TEST_F(BoardTest, RebuildingRestoresPushedAndFallenBlocks) {
-    addBlock(0, 1, 1);
-    addBlock(0, 2, 2);
+    makeBlock(allPushables, 0, 1, 1);
+    makeBlock(allPushables, 0, 2, 2);
     buildBoard();
     levelPushables[0].column = 5;
     levelPushables.erase(levelPushables.begin() + 1);

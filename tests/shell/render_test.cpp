@@ -31,12 +31,9 @@ class RenderTest : public GameStateTest {
     }
 
     void addBlock(int column, int row) {
-        Pushable pushable;
-        pushable.column = column;
-        pushable.row = row;
+        Pushable& pushable = makeBlock(levelPushables, 0, column, row);
         pushable.shape.setTexture(&block, true);
         placeOnCell(pushable.shape, column, row);
-        levelPushables.push_back(pushable);
     }
 
     static sf::RectangleShape overlay(sf::Color colour, float x, float y, float side) {

@@ -13,6 +13,15 @@ LevelGrid floorGrid() {
     return LevelGrid(boardCells, LevelRow(boardCells, "."));
 }
 
+Pushable& makeBlock(std::vector<Pushable>& blocks, int level, int column, int row) {
+    Pushable block;
+    block.level = level;
+    block.column = column;
+    block.row = row;
+    blocks.push_back(block);
+    return blocks.back();
+}
+
 void resetGameState() {
     tileSize = 40.0;
     boardOffsetX = boardOffsetY = 0.0;

@@ -24,6 +24,9 @@ void resetGameState();
 /// A fresh 10x10 grid of floor cells, for tests that build their own floors.
 LevelGrid floorGrid();
 
+/// Appends a block of `level` at (column, row) to `blocks` and returns it.
+Pushable& makeBlock(std::vector<Pushable>& blocks, int level, int column, int row);
+
 /// Fixture base: resets the game state before every test.
 class GameStateTest : public ::testing::Test {
   protected:
