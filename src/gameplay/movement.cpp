@@ -2,16 +2,8 @@
 #include "gameplay/movement.h"
 
 #include "gameplay/rules.h"
+#include "levels/board.h"
 #include "shell/game_state.h"
-
-/// The cells of the blocks on the board, in board order.
-static std::vector<CellPos> boardBlockCells() {
-    std::vector<CellPos> cells;
-    cells.reserve(levelPushables.size());
-    for (const Pushable& block : levelPushables)
-        cells.push_back({block.column, block.row});
-    return cells;
-}
 
 void tryMove(int dx, int dy) {
     playerMoved = false;

@@ -15,10 +15,7 @@ const LevelGrid& currentGrid() {
 }
 
 void startBlockFall() {
-    std::vector<CellPos> cells;
-    for (const Pushable& block : levelPushables)
-        cells.push_back({block.column, block.row});
-    const int falling = fallingBlockIndex(currentGrid(), cells);
+    const int falling = fallingBlockIndex(currentGrid(), boardBlockCells());
     if (falling >= 0) {
         fallingPushable = falling;
         currentAction = "PUSHABLEFALL";

@@ -63,3 +63,11 @@ void updateSpikeTextures() {
             if (const std::string* code = cellAt(grid, r, c); code && *code == spikeCode)
                 tileGrid[c][r].setTexture(spikes, false);
 }
+
+std::vector<CellPos> boardBlockCells() {
+    std::vector<CellPos> cells;
+    cells.reserve(levelPushables.size());
+    for (const Pushable& block : levelPushables)
+        cells.push_back({block.column, block.row});
+    return cells;
+}

@@ -5,9 +5,6 @@
 #include "shell/game_state.h"
 #include "shell/layout.h"
 
-#include <algorithm>
-#include <cmath>
-
 int volumeAtPointer(double x) {
     const double value = ((x - boardOffsetX) - 2.5 * tileSize) / tileSize * 20.0;
     // Clamp before converting: a pointer far off the window, or a zero cell
