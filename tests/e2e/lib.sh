@@ -238,8 +238,8 @@ cell_y() { echo $(($1 * 40 + 20)); }
 # has its colour; reports all mismatches at once.
 expect_pixels() {
     bad=
-    for spec in "$@"; do
-        set -- $spec
+    for probe in "$@"; do
+        set -- $probe
         got=$(pixel "$1" "$2")
         what=${4:-pixel}
         [ "$got" = "$3" ] || bad="$bad
@@ -250,12 +250,12 @@ expect_pixels() {
 
 # expect_cells "ROW COLUMN COLOUR what" ...: the same for board cell centres.
 expect_cells() {
-    local specs=() spec
-    for spec in "$@"; do
-        set -- $spec
-        specs+=("$(cell_x "$2") $(cell_y "$1") $3 cell($1,$2):${4:-}")
+    local probes=() probe
+    for probe in "$@"; do
+        set -- $probe
+        probes+=("$(cell_x "$2") $(cell_y "$1") $3 cell($1,$2):${4:-}")
     done
-    expect_pixels "${specs[@]}"
+    expect_pixels "${probes[@]}"
 }
 
 # wait_pixel X Y COLOUR [SECONDS]: captures until the pixel has the colour.

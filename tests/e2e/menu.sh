@@ -20,15 +20,15 @@ knob_x() { echo $((2 * $1 + 100)); }
 # expect_knobs MUSIC SOUND: the options page shows each knob at its volume,
 # and not at the track's left end (volume 0) unless that is its volume.
 expect_knobs() {
-    local specs=(
+    local probes=(
         "$(knob_x "$1") $MUSIC_KNOB_ROW $WHITE music-knob"
         "$(knob_x "$2") $SOUND_KNOB_ROW $WHITE sound-knob"
     )
-    [ "$1" -eq 0 ] || specs+=("$(knob_x 0) $MUSIC_KNOB_ROW $PANEL no-music-knob-at-0")
-    [ "$2" -eq 0 ] || specs+=("$(knob_x 0) $SOUND_KNOB_ROW $PANEL no-sound-knob-at-0")
-    [ "$1" -eq 100 ] || specs+=("$(knob_x 100) $MUSIC_KNOB_ROW $PANEL no-music-knob-at-100")
-    [ "$2" -eq 100 ] || specs+=("$(knob_x 100) $SOUND_KNOB_ROW $PANEL no-sound-knob-at-100")
-    expect_pixels "${specs[@]}"
+    [ "$1" -eq 0 ] || probes+=("$(knob_x 0) $MUSIC_KNOB_ROW $PANEL no-music-knob-at-0")
+    [ "$2" -eq 0 ] || probes+=("$(knob_x 0) $SOUND_KNOB_ROW $PANEL no-sound-knob-at-0")
+    [ "$1" -eq 100 ] || probes+=("$(knob_x 100) $MUSIC_KNOB_ROW $PANEL no-music-knob-at-100")
+    [ "$2" -eq 100 ] || probes+=("$(knob_x 100) $SOUND_KNOB_ROW $PANEL no-sound-knob-at-100")
+    expect_pixels "${probes[@]}"
 }
 
 # drag_knob ROW_Y FROM_VOLUME TO_X: takes a knob 5 pixels off its centre,
