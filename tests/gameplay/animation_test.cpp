@@ -5,12 +5,10 @@
 
 namespace {
 
-class AnimationTest : public GameStateTest {
+class AnimationTest : public FloorsTest {
   protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        levels.assign(30, floorGrid());
-        bindSilentSounds();
+        FloorsTest::SetUp();
         playerColumn = 4;
         playerRow = 4;
         currentLevel = 3;

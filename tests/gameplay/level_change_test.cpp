@@ -6,12 +6,10 @@
 
 namespace {
 
-class LevelChangeTest : public GameStateTest {
+class LevelChangeTest : public FloorsTest {
   protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        levels.assign(30, floorGrid());
-        bindSilentSounds();
+        FloorsTest::SetUp();
         playerColumn = 3;
         playerRow = 6;
     }

@@ -6,12 +6,10 @@
 
 namespace {
 
-class TileEventsTest : public GameStateTest {
+class TileEventsTest : public FloorsTest {
   protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        levels.assign(30, floorGrid());
-        bindSilentSounds();
+        FloorsTest::SetUp();
         playerColumn = 4;
         playerRow = 4;
     }

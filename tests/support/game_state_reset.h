@@ -39,3 +39,14 @@ void bindSilentSounds();
 
 /// Stops all five sounds.
 void stopSounds();
+
+/// Fixture base for play on the board: thirty open floors of plain floor
+/// and sounds that can be seen to start.
+class FloorsTest : public GameStateTest {
+  protected:
+    void SetUp() override {
+        GameStateTest::SetUp();
+        levels.assign(levelCount, floorGrid());
+        bindSilentSounds();
+    }
+};
