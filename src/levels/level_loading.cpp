@@ -5,7 +5,7 @@
 #include "shell/game_state.h"
 
 std::string levelFilePath(int level) {
-    return "data/levels/" + levelFileName(level);
+    return std::string(levelDirectory) + "/" + levelFileName(level);
 }
 
 namespace {
@@ -22,7 +22,7 @@ void appendLevel(const LevelGrid& grid) {
 
 void loadLevels() {
     // The game writes no messages: the level tool tells authors what is wrong.
-    const LevelSet set = loadLevelSet("data/levels", levelCount);
+    const LevelSet set = loadLevelSet(levelDirectory, levelCount);
     for (int level = 0; level < levelCount; ++level) {
         appendLevel(set.grids[level]);
         for (const CellPos& cell : set.blocks[level]) {

@@ -3,6 +3,9 @@
 
 #include <string>
 
+/// Where the game finds its floors, relative to the working directory.
+inline const char* const levelDirectory = "data/levels";
+
 /// The path of the file of floor index `level` (0-based): data/levels/level_N.csv, N = level + 1.
 std::string levelFilePath(int level);
 
