@@ -9,10 +9,8 @@ void tryMove(int dx, int dy) {
     playerMoved = false;
     pushingBlock = false;
     teleporting = false;
-    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size()))
-        return;
     const MovePlan plan =
-        planMove(levels[currentLevel], boardBlockCells(), {playerColumn, playerRow}, dx, dy);
+        planMove(currentFloorGrid(), boardBlockCells(), {playerColumn, playerRow}, dx, dy);
     if (!plan.moved)
         return;
     teleporting = plan.teleporting;

@@ -7,15 +7,8 @@
 
 namespace {
 
-const LevelGrid& currentGrid() {
-    static const LevelGrid noFloor;
-    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size()))
-        return noFloor;
-    return levels[currentLevel];
-}
-
 void startBlockFall() {
-    const int falling = fallingBlockIndex(currentGrid(), boardBlockCells());
+    const int falling = fallingBlockIndex(currentFloorGrid(), boardBlockCells());
     if (falling >= 0) {
         fallingPushable = falling;
         currentAction = "PUSHABLEFALL";

@@ -33,12 +33,18 @@ void copyLevelBlocks() {
 
 } // namespace
 
+const LevelGrid& currentFloorGrid() {
+    static const LevelGrid noFloor;
+    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size()))
+        return noFloor;
+    return levels[currentLevel];
+}
+
 void buildBoard() {
     copyLevelBlocks();
-    // Past the top there is no floor to show; the ending covers the board.
-    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size()))
-        return;
-    const LevelGrid& grid = levels[currentLevel];
+    // Past the top there is no floor to show (the ending covers the board):
+    // the empty grid leaves every tile as it was.
+    const LevelGrid& grid = currentFloorGrid();
     for (int r = 0; r < boardCells; ++r)
         for (int c = 0; c < boardCells; ++c)
             if (const std::string* code = cellAt(grid, r, c))
@@ -54,9 +60,7 @@ void buildBoard() {
 }
 
 void updateSpikeTextures() {
-    if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size()))
-        return;
-    const LevelGrid& grid = levels[currentLevel];
+    const LevelGrid& grid = currentFloorGrid();
     const sf::Texture* spikes = spikePhase == spikesUpPhase ? &spikeUpTexture : &spikeDownTexture;
     for (int r = 0; r < boardCells; ++r)
         for (int c = 0; c < boardCells; ++c)

@@ -12,5 +12,9 @@ void buildBoard();
 /// Gives every spike tile the raised or lowered picture for spikePhase.
 void updateSpikeTextures();
 
+/// The grid of the floor on the board; an empty grid (where no cell is
+/// anything) while currentLevel names no floor, as past the top.
+const LevelGrid& currentFloorGrid();
+
 /// The cells of the blocks on the board, in board order, for the pure rules.
 std::vector<CellPos> boardBlockCells();
