@@ -30,10 +30,12 @@ normal)
     # Resizable: no fixed size hints for the window manager.
     ! xprop -id "$GAME_WID" WM_NORMAL_HINTS | grep -q 'maximum size' ||
         fail "the window has a maximum size: $(xprop -id "$GAME_WID" WM_NORMAL_HINTS)"
+    # The window opens before anything is loaded; the icon is set with the
+    # menu, so it is there once the first menu frame is.
+    wait_pixel 100 40 "$TITLE_RED"
     # The icon is the fixture's 16x16 picture of (10,20,30), as ARGB.
     icon=$(xprop -id "$GAME_WID" -notype 32c _NET_WM_ICON | cut -d, -f1-3)
     [ "$icon" = "_NET_WM_ICON = 16, 16, $((0xff0a141e))" ] || fail "window icon: $icon"
-    wait_pixel 100 40 "$TITLE_RED"
     expect_pixels "20 180 $BACKGROUND menu-background"
     close_expecting_success
     # No settings file at start: all three values are 0.
