@@ -18,6 +18,7 @@ class FloorSolver {
     FloorSolution solve(int floor, std::uint32_t& start) {
         FloorSolution solution;
         solution.floor = floor;
+        solution.start = start;
         ++round_;
         std::vector<std::uint32_t> queue{start};
         stamp_[start] = round_;

@@ -16,6 +16,7 @@ struct FloorSolution {
     int jumps = 0;           // teleport jumps
     bool dropsBelow = false; // the way up leaves by a lower floor
     std::size_t statesSearched = 0;
+    std::uint32_t start = 0; // the climb's node the solution starts from
 };
 
 /// For each floor in turn: the fewest keys from where the previous solution

@@ -1,17 +1,22 @@
-// climb_stats.h -- the table that shows how hard each floor is.
+// climb_stats.h -- the table that shows what each floor asks of a player,
+// and the figures of the whole climb under it.
 #pragma once
 
-#include "climb_solver.h"
+#include "climb_measures.h"
 
 #include <ostream>
 #include <string>
-#include <vector>
 
-/// The mechanics a floor's board uses, and "drop" when its way up goes
-/// through the floor below: "walls, blocks, holes".
-std::string floorMechanics(const LevelSet& set, const FloorSolution& solution);
+/// The first floor (1-based) whose pieces are judged as decorations; the
+/// floors below it introduce one piece each.
+constexpr int firstCombinedFloor = 11;
 
-/// A Markdown table: floor, moves, pushes, jumps, mechanics, states searched
-/// by the floor's solution and states of the floor reachable in the climb.
-void printStatsTable(std::ostream& out, const LevelSet& set, const ClimbGraph& graph,
-                     const std::vector<FloorSolution>& solutions);
+/// The mechanics a floor's board uses, with "drop" when its way up goes
+/// through the floor below and "spike timing" when the spikes cost it moves:
+/// "walls, blocks, holes".
+std::string floorMechanics(const LevelSet& set, const FloorMeasures& floor);
+
+/// A Markdown table, one row per floor: moves, pushes, box changes, jumps,
+/// mechanics, mistake states, the floors a tower route passes through,
+/// decorations and reachable states; then the whole climb's figures.
+void printStatsTable(std::ostream& out, const LevelSet& set, const ClimbMeasures& climb);

@@ -72,6 +72,8 @@ MoveResult applyMove(const LevelSet& set, const ClimbState& state, int direction
     next.spikePhase = nextSpikePhase(state.spikePhase);
     if (plan.pushedIndex >= 0) {
         result.pushed = true;
+        result.pushedFrom = state.blocks[static_cast<std::size_t>(plan.pushedIndex)];
+        result.pushedTo = plan.pushedTo;
         next.blocks[static_cast<std::size_t>(plan.pushedIndex)] = plan.pushedTo;
     }
     result.landing = settle(set, std::move(next), false);

@@ -35,6 +35,8 @@ struct MoveResult {
     bool moved = false;
     bool pushed = false;
     bool teleported = false;
+    CellPos pushedFrom; // the pushed block's cell before and after the move (when pushed)
+    CellPos pushedTo;
     Landing landing; // meaningful when moved
 };
 

@@ -63,6 +63,6 @@ int runStats(const std::string& directory, std::ostream& out) {
     const LevelSet set = loadLevelSet(directory);
     const ClimbGraph graph = exploreClimb(set);
     const std::vector<FloorSolution> solutions = solveFloors(graph);
-    printStatsTable(out, set, graph, solutions);
+    printStatsTable(out, set, measureClimb(set, graph, solutions, firstCombinedFloor));
     return allSolved(solutions) ? 0 : 1;
 }
