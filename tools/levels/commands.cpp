@@ -2,6 +2,7 @@
 #include "commands.h"
 
 #include "climb_check.h"
+#include "climb_replay.h"
 #include "climb_stats.h"
 #include "level_lint.h"
 
@@ -57,6 +58,12 @@ int runSolve(const std::string& directory, std::ostream& out) {
             out << solution.keys << " (" << solution.keys.size() << " moves)\n";
     }
     return allSolved(solutions) ? 0 : 1;
+}
+
+int runPlay(const std::string& directory, const ClimbState& start, const std::string& keys,
+            std::ostream& out) {
+    replayKeys(loadLevelSet(directory), start, keys, out);
+    return 0;
 }
 
 int runStats(const std::string& directory, std::ostream& out) {

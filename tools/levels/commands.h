@@ -2,6 +2,8 @@
 // be run from tests as well as from the command line.
 #pragma once
 
+#include "climb_step.h"
+
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -14,6 +16,11 @@ int runCheck(const std::string& directory, std::ostream& out, std::size_t shownP
 
 /// Prints a shortest solution per floor; returns 0 when every floor is solved.
 int runSolve(const std::string& directory, std::ostream& out);
+
+/// Plays `keys` from `start` (its floor entered fresh) and prints the floor
+/// where the play stops; returns 0.
+int runPlay(const std::string& directory, const ClimbState& start, const std::string& keys,
+            std::ostream& out);
 
 /// Prints the stats table; returns 0 when every floor is solved.
 int runStats(const std::string& directory, std::ostream& out);
