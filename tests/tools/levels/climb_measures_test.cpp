@@ -1,0 +1,163 @@
+// climb_measures_test.cpp -- what the stats measure on small climbs: mistakes
+// and the way down that mends them, tower routes, box changes, decorations,
+// spike timing and the figures of the whole climb.
+#include "climb_measures.h"
+#include "level_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+ClimbMeasures measure(const LevelDirectory& directory, int firstJudged = 1) {
+    const LevelSet set = loadLevelSet(directory.path());
+    const ClimbGraph graph = exploreClimb(set);
+    return measureClimb(set, graph, solveFloors(graph), firstJudged);
+}
+
+/// Floor 5 is entered at row 8, column 8 and climbs at row 1, column 1; the
+/// block at row 6, column 7 can be pushed up the only corridor into its corner.
+std::vector<std::string> blockCorridor() {
+    return {"OOOOOOOOOO", "OW.......O", "OOOOOOOO.O", "OOOOOOOO.O", "OOOOOOOO.O",
+            "OOOOOOOO.O", "O........O", "O........O", "O........O", "OOOOOOOOOO"};
+}
+
+bool hasPiece(const FloorMeasures& floor, FloorPiece::Kind kind, CellPos cell) {
+    for (const FloorPiece& piece : floor.decorations)
+        if (piece.kind == kind && piece.cell == cell)
+            return true;
+    return false;
+}
+
+TEST(ClimbMeasures, EasyClimbAsksNothing) {
+    LevelDirectory directory("measure-easy");
+    const ClimbMeasures climb = measure(directory);
+    ASSERT_EQ(climb.floors.size(), static_cast<std::size_t>(floorCount));
+    for (const FloorMeasures& floor : climb.floors) {
+        EXPECT_EQ(floor.moves(), 14) << "floor " << floor.solution.floor + 1;
+        EXPECT_EQ(floor.mistakeStates, 0u);
+        EXPECT_FALSE(floor.isTowerRoute());
+        EXPECT_FALSE(floor.asksSomething());
+        EXPECT_TRUE(floor.decorations.empty());
+    }
+    EXPECT_EQ(climb.wholeClimbMoves, 14 * floorCount);
+    EXPECT_EQ(climb.solutionMoves, 14 * floorCount);
+}
+
+TEST(ClimbMeasures, WrongPushWithAWayDownIsAMistakeNotASoftLock) {
+    LevelDirectory directory("measure-mistake");
+    std::vector<std::string> rows = blockCorridor();
+    rows[7][2] = 'S'; // the way down to floor 4, whose ladder leads back
+    directory.write(5, levelText(rows, {{7, 6}}));
+    const FloorMeasures floor = measure(directory).floors[4];
+    EXPECT_GT(floor.mistakeStates, 0u);
+    EXPECT_LT(floor.mistakeStates, floor.states);
+    EXPECT_EQ(floor.softLocks, 0u);
+    // The spikes mend the mistake and the block makes it: neither is furniture.
+    EXPECT_FALSE(hasPiece(floor, FloorPiece::Spikes, {2, 7}));
+    EXPECT_FALSE(hasPiece(floor, FloorPiece::Block, {7, 6}));
+
+    directory.write(5, levelText(rows));
+    EXPECT_EQ(measure(directory).floors[4].mistakeStates, 0u);
+}
+
+TEST(ClimbMeasures, StuckBlockWithNoWayDownIsASoftLock) {
+    LevelDirectory directory("measure-soft-lock");
+    directory.write(5, levelText(blockCorridor(), {{7, 6}}));
+    const FloorMeasures floor = measure(directory).floors[4];
+    EXPECT_GT(floor.softLocks, 0u);
+    EXPECT_GT(floor.mistakeStates, 0u);
+}
+
+TEST(ClimbMeasures, DetourBelowIsATowerRouteThroughTheFloorBelow) {
+    LevelDirectory directory("measure-tower");
+    // Floor 2's ladder stands in a strip of its own; its hole drops into a
+    // shut pocket of floor 1 whose ladder arrives in that strip.
+    std::vector<std::string> ground = openRoom(LevelDirectory::easyLadder(1));
+    ground[3][6] = ground[3][7] = ground[3][8] = ground[1][5] = ground[2][5] = 'O';
+    ground[1][8] = 'W';
+    directory.write(1, levelText(ground));
+    std::vector<std::string> second = openRoom(LevelDirectory::easyLadder(2));
+    for (int row = 1; row <= 8; ++row)
+        second[static_cast<std::size_t>(row)][7] = 'O';
+    second[2][6] = 'H';
+    directory.write(2, levelText(second));
+    const ClimbMeasures climb = measure(directory);
+    EXPECT_TRUE(climb.floors[1].isTowerRoute());
+    EXPECT_EQ(climb.floors[1].floorsVisited, std::vector<int>{0});
+    EXPECT_FALSE(hasPiece(climb.floors[1], FloorPiece::Hole, {6, 2}));
+    EXPECT_FALSE(climb.floors[2].isTowerRoute());
+    EXPECT_TRUE(climb.floors[2].floorsVisited.empty());
+}
+
+TEST(ClimbMeasures, BoxChangesCountSwitchesBetweenBlocks) {
+    LevelDirectory directory("measure-box-changes");
+    // Floor 3 is entered at row 8, column 8: block A plugs the gap in row 6
+    // and is pushed up twice, then block B plugs the way to the ladder.
+    const std::vector<std::string> rows = {"OOOOOOOOOO", "OW.OOOOOOO", "O..OOOOOOO", "OO.......O",
+                                           "O........O", "O........O", "OOOOOOOO.O", "O........O",
+                                           "O........O", "OOOOOOOOOO"};
+    directory.write(3, levelText(rows, {{8, 6}, {2, 2}}));
+    const FloorMeasures floor = measure(directory).floors[2];
+    // However often A is pushed, the switch to B is the one change.
+    EXPECT_GE(floor.solution.pushes, 3);
+    EXPECT_EQ(floor.boxChanges, 1);
+}
+
+TEST(ClimbMeasures, PiecesThatChangeNothingAreDecorations) {
+    LevelDirectory directory("measure-decorations");
+    // An open room with spikes off the way and a block nobody needs to move.
+    std::vector<std::string> rows = openRoom(LevelDirectory::easyLadder(3));
+    rows[1][8] = 'S';
+    directory.write(3, levelText(rows, {{5, 5}}));
+    rows = openRoom(LevelDirectory::easyLadder(2));
+    rows[8][1] = 'S';
+    directory.write(2, levelText(rows, {{5, 5}}));
+    const ClimbMeasures climb = measure(directory, 3);
+    EXPECT_TRUE(hasPiece(climb.floors[2], FloorPiece::Spikes, {8, 1}));
+    EXPECT_TRUE(hasPiece(climb.floors[2], FloorPiece::Block, {5, 5}));
+    // Floors below the first judged one are not judged.
+    EXPECT_TRUE(climb.floors[1].decorations.empty());
+}
+
+TEST(ClimbMeasures, SpikesRisingOnTheWayForceAWait) {
+    // Floor 2 is a corridor entered at row 1, column 1 with the spikes about
+    // to sink; spikes three cells on rise just as the player would step on them.
+    const std::vector<std::string> corridor = {
+        "OOOOOOOOOO", "O........O", "OOOOOOOO.O", "OOOOOOOO.O", "OOOOOOOO.O",
+        "OOOOOOOO.O", "OOOOOOOO.O", "OOOOOOOO.O", "OOOOOOOOWO", "OOOOOOOOOO"};
+    LevelDirectory directory("measure-spike-timing");
+    std::vector<std::string> rows = corridor;
+    rows[1][4] = 'S';
+    directory.write(2, levelText(rows));
+    const FloorMeasures waiting = measure(directory).floors[1];
+    EXPECT_TRUE(waiting.spikeTiming);
+    EXPECT_GT(waiting.moves(), 14);
+
+    rows = corridor;
+    rows[1][3] = 'S'; // reached while the spikes are down and left before they rise
+    directory.write(2, levelText(rows));
+    const FloorMeasures passing = measure(directory).floors[1];
+    EXPECT_FALSE(passing.spikeTiming);
+    EXPECT_EQ(passing.moves(), 14);
+}
+
+TEST(ClimbMeasures, RampFiguresOfTheMoves) {
+    ClimbMeasures climb;
+    for (int floor = 0; floor < 10; ++floor) {
+        FloorMeasures measures;
+        measures.solution.floor = floor;
+        measures.solution.keys.assign(static_cast<std::size_t>(10 + floor * 5), 'W');
+        climb.floors.push_back(measures);
+    }
+    EXPECT_DOUBLE_EQ(rankCorrelation(climb), 1.0);
+    EXPECT_DOUBLE_EQ(medianMoves(climb, 1, 10), 32.5);
+    EXPECT_DOUBLE_EQ(medianMoves(climb, 8, 10), 50.0);
+    std::reverse(climb.floors.begin(), climb.floors.end());
+    for (int floor = 0; floor < 10; ++floor)
+        climb.floors[static_cast<std::size_t>(floor)].solution.floor = floor;
+    EXPECT_DOUBLE_EQ(rankCorrelation(climb), -1.0);
+}
+
+} // namespace
