@@ -26,7 +26,10 @@ echo "built $deb"
 games=usr/$VELMORA_GAMESDIR
 {
     echo "$games/velmora"
-    [ ! -x "$VELMORA_BUILD/tools/levels/velmora-levels" ] || echo "$games/velmora-levels"
+    if [ -x "$VELMORA_BUILD/tools/levels/velmora-levels" ]; then
+        echo "$games/velmora-levels"
+        echo usr/share/man/man6/velmora-levels.6.gz
+    fi
     echo usr/libexec/velmora/velmora
     echo "usr/share/applications/$VELMORA_APP_ID.desktop"
     echo "usr/share/metainfo/$VELMORA_APP_ID.metainfo.xml"
@@ -34,7 +37,6 @@ games=usr/$VELMORA_GAMESDIR
         echo "usr/share/icons/hicolor/${size}x$size/apps/$VELMORA_APP_ID.png"
     done
     echo usr/share/man/man6/velmora.6.gz
-    echo usr/share/man/man6/velmora-levels.6.gz
     for doc in README.md changelog.gz copyright font-licence.txt; do
         echo "usr/share/doc/velmora/$doc"
     done
