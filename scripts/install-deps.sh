@@ -1,10 +1,13 @@
 #!/bin/sh
-# Installs what building, running and testing Velmora needs on Debian 12.
-# Quick when everything is already there: apt-get only runs for missing packages.
+# Installs what building, running, testing and packaging Velmora needs on
+# Debian 12. Quick when everything is already there: apt-get only runs for
+# missing packages, and then as root, through sudo, or not at all (it prints
+# the command to run instead).
 set -eu
 
 PACKAGES="g++ cmake make pkg-config libsfml-dev libx11-dev googletest libgtest-dev \
-libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick clang-format"
+libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick clang-format \
+desktop-file-utils appstream lintian dpkg-dev fakeroot file"
 
 missing=""
 for p in $PACKAGES; do
@@ -12,12 +15,17 @@ for p in $PACKAGES; do
 done
 [ -z "$missing" ] && exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "install-deps: missing packages:$missing (run as root, or install them yourself)" >&2
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+    as_root="sudo"
+else
+    echo "install-deps: missing packages:$missing" >&2
+    echo "install-deps: as root, run: apt-get install$missing" >&2
     exit 1
 fi
 echo "install-deps: installing$missing"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
 # shellcheck disable=SC2086
-apt-get install -y -q --no-install-recommends $missing
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
