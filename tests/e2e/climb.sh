@@ -16,9 +16,10 @@ QUIET_MS=400
 # No key or level change takes this long, even on a loaded machine.
 MOVE_LIMIT_S=20
 
-now_ms() {
+# clock: MS is the time in milliseconds (no process started for it).
+clock() {
     local micro=${EPOCHREALTIME/[.,]/}
-    echo $((micro / 1000))
+    MS=$((micro / 1000))
 }
 
 # shipped_data: the shipped levels, fonts and sounds, and its pictures
@@ -92,8 +93,10 @@ dark() {
     done
 }
 
-# press_move KEY ROW COLUMN WHAT: one press of KEY (W, A, S or D) that makes
-# exactly one move from the cell, where the player was last seen at rest.
+# press_move KEY FROM_ROW FROM_COLUMN WHAT [ROW COLUMN]: one press of KEY
+# (W, A, S or D) that makes exactly one move from the cell where the player
+# was last seen at rest. Returns once the player stands on ROW, COLUMN when
+# they are given (a plain step), else once the move has begun.
 # The game takes a move when it finds the key held in a frame, and another
 # one if the key is still held when the move is over, ten frames later. So
 # the key is held for PRESS_HOLD within one xdotool (no process start
@@ -104,41 +107,46 @@ dark() {
 PRESS_HOLD=0.05
 MISSED_PRESS_MS=2000
 press_move() {
-    local attempt start presser
+    local key=$1 from_row=$2 from_column=$3 what=$4 row=${5:-} column=${6:-}
+    local attempt start presser missed
     for attempt in 1 2 3 4 5; do
-        xdotool keydown "${1,,}" sleep $PRESS_HOLD keyup "${1,,}" &
+        xdotool keydown "${key,,}" sleep $PRESS_HOLD keyup "${key,,}" &
         presser=$!
-        start=$(now_ms)
-        while [ $(($(now_ms) - start)) -lt $MISSED_PRESS_MS ]; do
+        clock
+        start=$MS
+        # A step lasts ten frames: no use looking before.
+        [ -z "$row" ] || sleep 0.1
+        missed=
+        while :; do
             capture
-            if left "$1" "$2" "$3"; then
-                wait $presser
-                return 0
+            if [ -n "$row" ]; then
+                ! arrived "$key" "$row" "$column" || break
+            else
+                ! left "$key" "$from_row" "$from_column" || break
             fi
+            clock
+            if [ $((MS - start)) -ge $MISSED_PRESS_MS ] && on_cell "$from_row" "$from_column"; then
+                missed=1
+                break
+            fi
+            [ $((MS - start)) -lt $((MOVE_LIMIT_S * 1000)) ] ||
+                fail "$what: the player did not arrive on row $row, column $column"
         done
         wait $presser
-        note "$4: the press was missed, pressing again"
+        [ -n "$missed" ] || return 0
+        note "$what: the press was missed, pressing again"
     done
-    fail "$4: the player did not move after 5 presses"
-}
-
-# wait_arrived KEY ROW COLUMN WHAT: captures until the move has ended there.
-wait_arrived() {
-    local start
-    start=$(now_ms)
-    until arrived "$1" "$2" "$3"; do
-        [ $(($(now_ms) - start)) -lt $((MOVE_LIMIT_S * 1000)) ] ||
-            fail "$4: the player did not arrive on row $2, column $3"
-        capture
-    done
+    fail "$what: the player did not move after 5 presses"
 }
 
 # wait_dark WHAT: captures until a level change has darkened the board.
 wait_dark() {
     local start
-    start=$(now_ms)
+    clock
+    start=$MS
     until dark; do
-        [ $(($(now_ms) - start)) -lt $((MOVE_LIMIT_S * 1000)) ] ||
+        clock
+        [ $((MS - start)) -lt $((MOVE_LIMIT_S * 1000)) ] ||
             fail "$1: no level change began"
         capture
     done
@@ -148,18 +156,20 @@ wait_dark() {
 # cell and the picture has stayed the same for QUIET_MS: the board is at rest.
 settle_on_cell() {
     local start since=
-    start=$(now_ms)
+    clock
+    start=$MS
     while :; do
         capture
+        clock
         if ! on_cell "$1" "$2"; then
             since=
         elif [ -n "$since" ] && cmp -s "$SHOT" "$SHOT.still"; then
-            [ $(($(now_ms) - since)) -lt $QUIET_MS ] || return 0
+            [ $((MS - since)) -lt $QUIET_MS ] || return 0
         else
             cp "$SHOT" "$SHOT.still"
-            since=$(now_ms)
+            since=$MS
         fi
-        [ $(($(now_ms) - start)) -lt $((MOVE_LIMIT_S * 1000)) ] ||
+        [ $((MS - start)) -lt $((MOVE_LIMIT_S * 1000)) ] ||
             fail "$3: the player did not come to rest on row $1, column $2"
         sleep 0.03
     done
@@ -172,29 +182,34 @@ play_trace() {
     local line floor index key to row column what keys=0 changes=0 started
     local at_row=$2 at_column=$3
     local pattern='^floor ([0-9]+) move ([0-9]+) ([WASD]): (floor ([0-9]+) row ([0-9]+) column ([0-9]+)|ending) \((.*)\)$'
-    started=$(now_ms)
+    clock
+    started=$MS
     while read -r line <&3; do
         [[ $line =~ $pattern ]] || fail "a line of the trace that the test cannot read: $line"
         floor=${BASH_REMATCH[1]} index=${BASH_REMATCH[2]} key=${BASH_REMATCH[3]}
         to=${BASH_REMATCH[5]} row=${BASH_REMATCH[6]} column=${BASH_REMATCH[7]}
         what="floor $floor, move $index ($key, ${BASH_REMATCH[8]})"
-        press_move "$key" "$at_row" "$at_column" "$what"
         keys=$((keys + 1))
         if [ "${BASH_REMATCH[4]}" = ending ]; then
-            note "$keys keys and $changes level changes in $((($(now_ms) - started) / 1000)) s"
+            press_move "$key" "$at_row" "$at_column" "$what"
+            clock
+            note "$keys keys and $changes level changes in $(((MS - started) / 1000)) s"
             return 0
         fi
         case ${BASH_REMATCH[8]} in
         step | "step, push")
-            wait_arrived "$key" "$row" "$column" "$what"
+            press_move "$key" "$at_row" "$at_column" "$what" "$row" "$column"
             ;;
         *"floor change"*)
             changes=$((changes + 1))
+            press_move "$key" "$at_row" "$at_column" "$what"
             wait_dark "$what"
             settle_on_cell "$row" "$column" "$what"
-            [ "$to" = "$floor" ] || note "floor $to reached after $keys keys"
+            clock
+            [ "$to" = "$floor" ] || note "floor $to reached after $keys keys, $(((MS - started) / 1000)) s"
             ;;
         *)
+            press_move "$key" "$at_row" "$at_column" "$what"
             settle_on_cell "$row" "$column" "$what"
             ;;
         esac
