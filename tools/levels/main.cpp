@@ -1,4 +1,5 @@
 // main.cpp -- the velmora-levels command line: picks a command and a directory.
+#include "climb_trace.h"
 #include "commands.h"
 
 #include <iostream>
@@ -9,12 +10,13 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: velmora-levels check|solve|stats [DIR] [--all]\n"
+    "usage: velmora-levels check|solve|stats [DIR] [--all] [--trace]\n"
     "       velmora-levels play DIR FLOOR ROW COLUMN PHASE [KEYS]\n"
     "  check  report format problems, floors that cannot be finished, soft-locks,\n"
     "         endless loops and bad arrivals; exit status 1 on any problem\n"
     "         (--all lists every soft-lock state instead of a few per floor)\n"
     "  solve  print a shortest W/A/S/D solution per floor, played in turn from floor 1\n"
+    "         (--trace prints instead, per key, the floor and cell it leaves the player on)\n"
     "  stats  print a Markdown table of what each floor asks of a player\n"
     "  play   enter FLOOR (1-30) at ROW, COLUMN with spike phase PHASE (0-2), play\n"
     "         KEYS and draw the floor where the play stops (@ player, B block)\n"
@@ -53,10 +55,13 @@ int play(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::size_t shownPerFloor = defaultShownPerFloor;
+    bool trace = false;
     std::vector<std::string> words;
     for (const std::string& arg : args) {
         if (arg == "--all")
             shownPerFloor = std::numeric_limits<std::size_t>::max();
+        else if (arg == "--trace")
+            trace = true;
         else
             words.push_back(arg);
     }
@@ -70,7 +75,7 @@ int main(int argc, char** argv) {
     if (words[0] == "check")
         return runCheck(directory, std::cout, shownPerFloor);
     if (words[0] == "solve")
-        return runSolve(directory, std::cout);
+        return trace ? runTrace(directory, std::cout) : runSolve(directory, std::cout);
     if (words[0] == "stats")
         return runStats(directory, std::cout);
     std::cerr << usage;
