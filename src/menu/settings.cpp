@@ -1,11 +1,13 @@
 // settings.cpp -- reading and safely rewriting data/save/configuration.txt.
 #include "menu/settings.h"
 
+#include "levels/file_text.h"
 #include "levels/level_format.h"
 #include "shell/game_state.h"
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 std::vector<int> readSettingsLines(std::istream& in) {
@@ -46,10 +48,12 @@ bool replaceFileContents(const std::string& path, const std::string& text) {
 }
 
 void loadSettings() {
-    std::vector<int> values;
-    std::ifstream file(settingsPath);
-    if (file.is_open())
-        values = readSettingsLines(file);
+    const FileText file = readFileText(settingsPath);
+    // A file that is there but cannot be read now (no permission, a link to a
+    // drive that is not mounted) still holds the player's settings.
+    settingsUnreadable = file.status == FileStatus::unreadable;
+    std::istringstream in(file.text);
+    std::vector<int> values = readSettingsLines(in);
     values.insert(values.end(), {0, 0, 0});
     musicVolume = values[0];
     soundVolume = values[1];
@@ -57,5 +61,7 @@ void loadSettings() {
 }
 
 void saveSettings() {
+    if (settingsUnreadable)
+        return;
     replaceFileContents(settingsPath, formatSettings(musicVolume, soundVolume, gameCompleted));
 }

@@ -23,8 +23,10 @@ std::string formatSettings(int music, int sound, int completed);
 bool replaceFileContents(const std::string& path, const std::string& text);
 
 /// Reads musicVolume, soundVolume and gameCompleted; what the file lacks is 0.
+/// A file that exists but cannot be read gives 0s too, and sets
+/// settingsUnreadable so that it is never written over.
 void loadSettings();
 
 /// Writes musicVolume, soundVolume and gameCompleted. Writes nothing when the
-/// directory data/save does not exist.
+/// directory data/save does not exist or the file could not be read at start.
 void saveSettings();

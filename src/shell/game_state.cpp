@@ -32,6 +32,7 @@ int fallingPushable = 0;
 int musicVolume = 0;
 int soundVolume = 0;
 int gameCompleted = 0;
+bool settingsUnreadable = false;
 bool sliderDragging = false;
 bool mouseLeftWasHeld = false;
 bool keyUpHeld = false;
