@@ -135,6 +135,22 @@ TEST_F(SettingsTest, AFileThatExistsButCannotBeReadIsNeverWrittenOver) {
     }
 }
 
+TEST_F(SettingsTest, ALinkPlantedAtTheTemporaryNameDoesNotRedirectTheWrite) {
+    dir.write(settingsPath, "70\n40\n1");
+    dir.write("elsewhere.txt", "not the settings");
+    std::filesystem::create_symlink(std::filesystem::absolute("elsewhere.txt"),
+                                    std::string(settingsPath) + ".tmp");
+    musicVolume = 20;
+    soundVolume = 30;
+    gameCompleted = 1;
+    saveSettings();
+    EXPECT_EQ(dir.read("elsewhere.txt"), "not the settings");
+    EXPECT_FALSE(std::filesystem::is_symlink(settingsPath));
+    EXPECT_EQ(dir.read(settingsPath), "20\n30\n1");
+    EXPECT_FALSE(std::filesystem::exists(
+        std::filesystem::symlink_status(std::string(settingsPath) + ".tmp")));
+}
+
 TEST_F(SettingsTest, ALeftoverTemporaryFileFromACrashDoesNotMatter) {
     dir.write(settingsPath, "70\n40\n1");
     dir.write(std::string(settingsPath) + ".tmp", "3"); // killed mid-write last time
