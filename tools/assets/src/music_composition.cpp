@@ -137,6 +137,7 @@ Samples performSong(const Song& song) {
 
 void writeMusic(const std::string& scorePath, const std::string& dataDir) {
     Samples mix = performSong(loadScore(scorePath));
+    centreBetweenSilences(mix, edgeFade);
     levelMix(mix, 0.28, 0.85);
     saveWav(mix, dataDir + "/audio/gameMusic.wav");
 }
