@@ -45,7 +45,7 @@ bool mouseLeftHeld = false;
 
 // 1. The window: it opens now, before main runs, once a display is known to
 // be there (SFML would abort without one).
-static const bool displayAvailable = requireDisplay();
+[[maybe_unused]] static const bool displayAvailable = requireDisplay();
 sf::RenderWindow window(sf::VideoMode(400, 400, 32), "Velmora (Version 2.0)", sf::Style::Default,
                         sf::ContextSettings());
 
