@@ -17,11 +17,12 @@
 
 bool requireDisplay() {
 #if defined(__unix__) && !defined(__APPLE__)
-    Display* display = XOpenDisplay(nullptr);
-    if (display) {
-        XCloseDisplay(display);
+    // The connection stays open for the life of the program: were it the
+    // server's only client, closing it would make a bare X server (Xvfb
+    // without -noreset) reset just as the window connects, and SFML abort.
+    static Display* const display = XOpenDisplay(nullptr);
+    if (display)
         return true;
-    }
     const char* name = std::getenv("DISPLAY");
     const std::string problem = name && *name ? "cannot open display \"" + std::string(name) + "\""
                                               : std::string("no display");
