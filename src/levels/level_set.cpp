@@ -1,10 +1,11 @@
 // level_set.cpp -- reads a directory of level files, standing in the default level for bad ones.
 #include "levels/level_set.h"
 
+#include "levels/file_text.h"
 #include "levels/level_format.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 std::string levelFileName(int floor) {
     return "level_" + std::to_string(floor + 1) + ".csv";
@@ -31,13 +32,18 @@ LevelSet loadLevelSet(const std::string& directory, int count) {
     BlockAlternation pending;
     for (int floor = 0; floor < count; ++floor) {
         const std::string name = levelFileName(floor);
-        std::ifstream file(std::filesystem::path(directory) / name);
-        if (!file.is_open()) {
-            set.problems.push_back({name, 0, "missing; the game plays the default level"});
+        const FileText file = readFileText(std::filesystem::path(directory) / name);
+        if (file.status != FileStatus::read) {
+            // A file that cannot be read (a folder, no permission) is one the game does not have.
+            set.problems.push_back({name, 0,
+                                    file.status == FileStatus::missing
+                                        ? "missing; the game plays the default level"
+                                        : "cannot be read; the game plays the default level"});
             useDefaultLevel(set);
             continue;
         }
-        ParsedLevel parsed = parseLevel(file, pending);
+        std::istringstream in(file.text);
+        ParsedLevel parsed = parseLevel(in, pending);
         for (const LevelProblem& problem : parsed.problems)
             set.problems.push_back({name, problem.line, problem.message});
         if (!parsed.playable) {

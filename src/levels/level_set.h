@@ -31,8 +31,8 @@ struct LevelSet {
 std::string levelFileName(int floor);
 
 /// Reads level_1.csv .. level_N.csv (N = `count`) from `directory` in order,
-/// with one block alternation for the whole load. A missing or unplayable
-/// file gives the default level and no blocks.
+/// with one block alternation for the whole load. A missing, unreadable or
+/// unplayable file gives the default level and no blocks.
 LevelSet loadLevelSet(const std::string& directory, int count = floorCount);
 
 /// "level_3.csv:4: message", or "level_3.csv: message" for line 0.

@@ -4,6 +4,12 @@
 #include "gameplay/move_selection.h"
 #include "shell/game_state.h"
 
+#include <algorithm>
+
+float audioVolume(int volume) {
+    return static_cast<float>(std::clamp(volume, 0, 100));
+}
+
 std::string musicLabel(int volume) {
     return "Music - " + std::to_string(volume);
 }
@@ -31,11 +37,11 @@ void bindSounds() {
     for (int i = 0; i < 5; ++i)
         sounds[i]->setBuffer(*buffers[i]);
     for (sf::Sound* sound : sounds)
-        sound->setVolume(static_cast<float>(soundVolume));
+        sound->setVolume(audioVolume(soundVolume));
 }
 
 void startMusic() {
-    gameMusic.setVolume(static_cast<float>(musicVolume));
+    gameMusic.setVolume(audioVolume(musicVolume));
     gameMusic.setLoop(true);
     gameMusic.play();
 }

@@ -8,6 +8,11 @@
 /// starts the looping music at musicVolume.
 void setupMenu();
 
+/// A stored volume as the audio library takes it: clamped to 0..100. OpenAL
+/// rejects a negative gain and keeps the old one (full volume at start), so
+/// a file holding -1 must mean silence, while the file and label keep -1.
+float audioVolume(int volume);
+
 /// The text of the music volume, e.g. "Music - 70".
 std::string musicLabel(int volume);
 /// The text of the sound-effects volume, e.g. "Sound Effects - 40".

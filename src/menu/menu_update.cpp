@@ -78,7 +78,7 @@ void handleOptionsPage(sf::Vector2f pointer) {
     takeKnob(musicKnobShape, "music", pointer);
     if (isDragging("music")) {
         musicVolume = dragKnob(musicKnobShape, 2, pointer);
-        gameMusic.setVolume(static_cast<float>(musicVolume));
+        gameMusic.setVolume(audioVolume(musicVolume));
         musicText.setString(musicLabel(musicVolume));
     }
     if (isReleased() && sliderDragging)
@@ -88,7 +88,7 @@ void handleOptionsPage(sf::Vector2f pointer) {
         soundVolume = dragKnob(soundKnobShape, 4, pointer);
         for (sf::Sound* sound :
              {&walkSound, &fallSound, &levelUpSound, &teleportSound, &clickSound})
-            sound->setVolume(static_cast<float>(soundVolume));
+            sound->setVolume(audioVolume(soundVolume));
         soundText.setString(soundLabel(soundVolume));
     }
 }

@@ -1,12 +1,21 @@
 // settings.cpp -- reading and safely rewriting data/save/configuration.txt.
 #include "menu/settings.h"
 
+#include "levels/file_text.h"
 #include "levels/level_format.h"
 #include "shell/game_state.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
+
+#if defined(_WIN32)
+#include <io.h>
+#elif defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 std::vector<int> readSettingsLines(std::istream& in) {
     std::vector<int> values;
@@ -22,34 +31,86 @@ std::string formatSettings(int music, int sound, int completed) {
     return std::to_string(music) + "\n" + std::to_string(sound) + "\n" + std::to_string(completed);
 }
 
+namespace {
+
+/// Clears the temporary name left by an earlier crash. remove() takes away a
+/// planted link itself, never what it points to; a folder of that name stays
+/// and makes the write fail.
+void removeStaleTemporary(const std::string& temporary) {
+    std::error_code error;
+    const auto entry = std::filesystem::symlink_status(temporary, error);
+    if (std::filesystem::exists(entry) && !std::filesystem::is_directory(entry))
+        std::remove(temporary.c_str());
+}
+
+/// Pushes what the system holds of an open file out to the disk, so a power
+/// cut right after the rename cannot leave an empty file behind.
+bool flushToStorage(std::FILE* file) {
+    if (std::fflush(file) != 0)
+        return false;
+#if defined(_WIN32)
+    return _commit(_fileno(file)) == 0;
+#elif defined(__unix__) || defined(__APPLE__)
+    return fsync(fileno(file)) == 0;
+#else
+    return true;
+#endif
+}
+
+/// Makes the rename itself durable: on POSIX the new name lives in the
+/// folder, which has to be flushed too. Windows has no such step.
+void flushFolder([[maybe_unused]] const std::string& path) {
+#if defined(__unix__) || defined(__APPLE__)
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+#endif
+}
+
+/// Writes `text` to a file that did not exist before: "x" (exclusive) mode
+/// never opens an existing file and never follows a link of that name.
+bool writeNewFile(const std::string& temporary, const std::string& text) {
+    std::FILE* file = std::fopen(temporary.c_str(), "wx");
+    if (!file)
+        return false; // no data/save directory, or the name is taken by a folder
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), file) == text.size() && flushToStorage(file);
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed)
+        return true;
+    std::remove(temporary.c_str());
+    return false;
+}
+
+} // namespace
+
 bool replaceFileContents(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out.is_open())
-            return false; // no data/save directory: nothing is written
-        out << text;
-        out.close();
-        if (out.fail()) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
+    removeStaleTemporary(temporary);
+    if (!writeNewFile(temporary, text))
+        return false;
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
         return false;
     }
+    flushFolder(path);
     return true;
 }
 
 void loadSettings() {
-    std::vector<int> values;
-    std::ifstream file(settingsPath);
-    if (file.is_open())
-        values = readSettingsLines(file);
+    const FileText file = readFileText(settingsPath);
+    // A file that is there but cannot be read now (no permission, a link to a
+    // drive that is not mounted) still holds the player's settings.
+    settingsUnreadable = file.status == FileStatus::unreadable;
+    std::istringstream in(file.text);
+    std::vector<int> values = readSettingsLines(in);
     values.insert(values.end(), {0, 0, 0});
     musicVolume = values[0];
     soundVolume = values[1];
@@ -57,5 +118,7 @@ void loadSettings() {
 }
 
 void saveSettings() {
+    if (settingsUnreadable)
+        return;
     replaceFileContents(settingsPath, formatSettings(musicVolume, soundVolume, gameCompleted));
 }

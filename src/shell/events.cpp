@@ -1,4 +1,4 @@
-// events.cpp -- the window event pump: close, resize, W/A/S/D and the left button.
+// events.cpp -- the window event pump: close, resize, focus, W/A/S/D and the left button.
 #include "shell/events.h"
 
 #include "shell/game_state.h"
@@ -21,6 +21,13 @@ bool* movementKeyFlag(sf::Keyboard::Key key) {
     }
 }
 
+/// Keys released while another window has the focus never reach this one,
+/// so nothing may stay held once the focus is gone.
+void releaseEverything() {
+    keyUpHeld = keyLeftHeld = keyDownHeld = keyRightHeld = false;
+    mouseLeftHeld = false;
+}
+
 void handleEvent(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed:
@@ -31,6 +38,9 @@ void handleEvent(const sf::Event& event) {
         layoutPending = true;
         windowWidth = static_cast<int>(event.size.width);
         windowHeight = static_cast<int>(event.size.height);
+        break;
+    case sf::Event::LostFocus:
+        releaseEverything();
         break;
     case sf::Event::KeyPressed:
     case sf::Event::KeyReleased:

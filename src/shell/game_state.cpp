@@ -5,6 +5,8 @@
 // closes last, each sound is destroyed before its buffer, the texts first.
 #include "shell/game_state.h"
 
+#include "shell/display_check.h"
+
 // Scalars hold their initial values from the start; they need no construction step.
 sf::Event windowEvent{};
 int levelCount = 30;
@@ -32,6 +34,7 @@ int fallingPushable = 0;
 int musicVolume = 0;
 int soundVolume = 0;
 int gameCompleted = 0;
+bool settingsUnreadable = false;
 bool sliderDragging = false;
 bool mouseLeftWasHeld = false;
 bool keyUpHeld = false;
@@ -40,7 +43,9 @@ bool keyDownHeld = false;
 bool keyRightHeld = false;
 bool mouseLeftHeld = false;
 
-// 1. The window: it opens now, before main runs.
+// 1. The window: it opens now, before main runs, once a display is known to
+// be there (SFML would abort without one).
+[[maybe_unused]] static const bool displayAvailable = requireDisplay();
 sf::RenderWindow window(sf::VideoMode(400, 400, 32), "Velmora (Version 2.0)", sf::Style::Default,
                         sf::ContextSettings());
 

@@ -61,9 +61,10 @@ extern std::string currentAction; // "MOVEUP" .. "END", or " " before any action
 extern std::string lastMove;      // currentAction as chooseMove last left it; drives alternation
 
 // ---- settings (read at start, written at exit) ---------------------------------
-extern int musicVolume;   // 0 to 100 (a hand-edited file may hold more until dragged)
-extern int soundVolume;   // one volume for all five sound effects
-extern int gameCompleted; // 1 once the ending was reached; only 1 counts
+extern int musicVolume;         // 0 to 100 (a hand-edited file may hold more until dragged)
+extern int soundVolume;         // one volume for all five sound effects
+extern int gameCompleted;       // 1 once the ending was reached; only 1 counts
+extern bool settingsUnreadable; // the file is there but could not be read: never written over
 
 // ---- menu interaction ------------------------------------------------------------
 extern std::string menuPage;      // "main" or "options"

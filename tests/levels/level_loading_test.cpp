@@ -53,6 +53,21 @@ TEST_F(LevelLoadingTest, NoFilesGiveThirtyDefaultLevels) {
     EXPECT_TRUE(allPushables.empty());
 }
 
+TEST_F(LevelLoadingTest, AFileThatCannotBeReadPlaysTheDefaultLevel) {
+    writeAll();
+    // A folder in a level file's place opens, but every read of it fails
+    // ("Is a directory"), even for root, whom file permissions do not stop.
+    std::filesystem::remove(levelFilePath(3));
+    std::filesystem::create_directories(levelFilePath(3));
+    dir.write(levelFilePath(4), markedLevel(4, "3,5"));
+    loadLevels();
+    ASSERT_EQ(levels.size(), 30u);
+    EXPECT_EQ(levels[3], defaultLevel());
+    EXPECT_EQ(levels[4][0][4], "O");
+    ASSERT_EQ(allPushables.size(), 1u);
+    EXPECT_EQ(allPushables[0].level, 4);
+}
+
 TEST_F(LevelLoadingTest, AnUnplayableFileIsReplacedAndKeepsTheOthersInStep) {
     writeAll();
     dir.write(levelFilePath(0), markedLevel(0, "1,2,3\n"));               // leaves a row pending

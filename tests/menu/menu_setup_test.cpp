@@ -31,6 +31,34 @@ TEST_F(GameStateTest, SetsUpTextsColoursAndVolumesFromTheSettings) {
     window.setFramerateLimit(0); // the other tests run unpaced
 }
 
+TEST_F(GameStateTest, StoredVolumesOutsideZeroToAHundredReachTheAudioClamped) {
+    struct VolumeCase {
+        int stored;
+        float played;
+        const char* musicShown;
+    };
+    iconImage = sf::Image();
+    for (const VolumeCase& c : {VolumeCase{-1, 0.f, "Music - -1"},
+                                VolumeCase{-2147483647 - 1, 0.f, "Music - -2147483648"},
+                                VolumeCase{150, 100.f, "Music - 150"}}) {
+        SCOPED_TRACE(c.stored);
+        // The volumes a new sound starts with: a rejected value would leave these.
+        gameMusic.setVolume(c.played == 0.f ? 100.f : 0.f);
+        for (sf::Sound* sound :
+             {&walkSound, &fallSound, &levelUpSound, &teleportSound, &clickSound})
+            sound->setVolume(c.played == 0.f ? 100.f : 0.f);
+        musicVolume = soundVolume = c.stored;
+        setupMenu();
+        EXPECT_FLOAT_EQ(gameMusic.getVolume(), c.played);
+        for (const sf::Sound* sound :
+             {&walkSound, &fallSound, &levelUpSound, &teleportSound, &clickSound})
+            EXPECT_FLOAT_EQ(sound->getVolume(), c.played);
+        EXPECT_EQ(musicText.getString(), c.musicShown);
+        EXPECT_EQ(musicVolume, c.stored); // written back to the file as it was
+    }
+    window.setFramerateLimit(0);
+}
+
 TEST_F(GameStateTest, AnIconWithASizeIsSet) {
     iconImage.create(32, 32, sf::Color::Red);
     setupMenu();

@@ -4,6 +4,8 @@
 #include "support/game_state_reset.h"
 #include "support/scratch_dir.h"
 
+#include <fstream>
+
 namespace {
 
 class SettingsTest : public GameStateTest {
@@ -76,6 +78,77 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole) {
     std::filesystem::create_directories(std::string(settingsPath) + ".tmp");
     EXPECT_FALSE(replaceFileContents(settingsPath, "0\n0\n0"));
     EXPECT_EQ(dir.read(settingsPath), "70\n40\n1");
+}
+
+TEST_F(SettingsTest, AFileThatExistsButCannotBeReadIsNeverWrittenOver) {
+    // Root reads a file whatever its permissions, so the cases that fail for
+    // everyone are links that lead nowhere (a drive not mounted) or loop, and
+    // a folder in the file's place, which opens but cannot be read. The
+    // chmod 000 case is unreadable only when the tests do not run as root;
+    // as root it reads and is rewritten with the same values.
+    namespace fs = std::filesystem;
+    struct UnreadableCase {
+        const char* name;
+        void (*make)(ScratchDir&);
+    };
+    for (const UnreadableCase& c : {
+             UnreadableCase{"link to a missing drive",
+                            [](ScratchDir&) {
+                                fs::create_symlink("/nonexistent-drive/configuration.txt",
+                                                   settingsPath);
+                            }},
+             UnreadableCase{
+                 "link to itself",
+                 [](ScratchDir&) { fs::create_symlink("configuration.txt", settingsPath); }},
+             UnreadableCase{"folder", [](ScratchDir&) { fs::create_directory(settingsPath); }},
+             UnreadableCase{"no permission",
+                            [](ScratchDir& d) {
+                                d.write(settingsPath, "70\n40\n1");
+                                fs::permissions(settingsPath, fs::perms::none);
+                            }},
+         }) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("data");
+        fs::create_directories("data/save");
+        c.make(dir);
+        const fs::file_status before = fs::symlink_status(settingsPath);
+        const std::string linkTarget =
+            fs::is_symlink(before) ? fs::read_symlink(settingsPath).string() : "";
+        const bool readable = std::ifstream(settingsPath).good() && !fs::is_directory(settingsPath);
+        musicVolume = soundVolume = gameCompleted = 77;
+        loadSettings();
+        if (!readable) {
+            EXPECT_EQ(musicVolume, 0);
+            EXPECT_EQ(soundVolume, 0);
+            EXPECT_EQ(gameCompleted, 0);
+        }
+        saveSettings();
+        EXPECT_EQ(fs::symlink_status(settingsPath).type(), before.type());
+        if (fs::is_symlink(before)) {
+            std::error_code notALink;
+            EXPECT_EQ(fs::read_symlink(settingsPath, notALink).string(), linkTarget);
+        }
+        if (fs::is_regular_file(before)) {
+            fs::permissions(settingsPath, fs::perms::owner_read);
+            EXPECT_EQ(dir.read(settingsPath), "70\n40\n1");
+        }
+    }
+}
+
+TEST_F(SettingsTest, ALinkPlantedAtTheTemporaryNameDoesNotRedirectTheWrite) {
+    dir.write(settingsPath, "70\n40\n1");
+    dir.write("elsewhere.txt", "not the settings");
+    std::filesystem::create_symlink(std::filesystem::absolute("elsewhere.txt"),
+                                    std::string(settingsPath) + ".tmp");
+    musicVolume = 20;
+    soundVolume = 30;
+    gameCompleted = 1;
+    saveSettings();
+    EXPECT_EQ(dir.read("elsewhere.txt"), "not the settings");
+    EXPECT_FALSE(std::filesystem::is_symlink(settingsPath));
+    EXPECT_EQ(dir.read(settingsPath), "20\n30\n1");
+    EXPECT_FALSE(std::filesystem::exists(
+        std::filesystem::symlink_status(std::string(settingsPath) + ".tmp")));
 }
 
 TEST_F(SettingsTest, ALeftoverTemporaryFileFromACrashDoesNotMatter) {

@@ -60,6 +60,30 @@ TEST_F(EventsTest, APressAndReleaseInOneDrainLeaveTheKeyUp) {
     EXPECT_FALSE(keyRightHeld);
 }
 
+TEST_F(EventsTest, LosingTheFocusReleasesEveryHeldKeyAndTheButton) {
+    // Keys let go while another window has the focus never reach the game:
+    // without this, the player would walk on by itself.
+    focusGameWindow();
+    flushInput();
+    pollEvents();
+    for (const char* key : {"w", "a", "s", "d"})
+        sendKey(key, true);
+    sendButton(1, true);
+    flushInput();
+    pollEvents();
+    ASSERT_TRUE(keyUpHeld && keyLeftHeld && keyDownHeld && keyRightHeld && mouseLeftHeld);
+    focusElsewhere();
+    flushInput();
+    pollEvents();
+    EXPECT_FALSE(keyUpHeld || keyLeftHeld || keyDownHeld || keyRightHeld);
+    EXPECT_FALSE(mouseLeftHeld);
+    for (const char* key : {"w", "a", "s", "d"})
+        sendKey(key, false);
+    sendButton(1, false);
+    flushInput();
+    pollEvents();
+}
+
 TEST_F(EventsTest, LeftButtonIsALevelState) {
     sendButton(1, true);
     flushInput();

@@ -38,6 +38,7 @@ void resetGameState() {
     spikeStepPending = playerMoved = pushingBlock = teleporting = false;
     pushedIndex = fallingPushable = 0;
     musicVolume = soundVolume = gameCompleted = 0;
+    settingsUnreadable = false;
     sliderDragging = mouseLeftWasHeld = false;
     keyUpHeld = keyLeftHeld = keyDownHeld = keyRightHeld = mouseLeftHeld = false;
     currentAction = " ";

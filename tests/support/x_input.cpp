@@ -66,6 +66,16 @@ void requestResize(unsigned width, unsigned height) {
     XSync(testDisplay(), False);
 }
 
+void focusGameWindow() {
+    XSetInputFocus(testDisplay(), gameWindow(), RevertToParent, CurrentTime);
+    XSync(testDisplay(), False);
+}
+
+void focusElsewhere() {
+    XSetInputFocus(testDisplay(), DefaultRootWindow(testDisplay()), RevertToParent, CurrentTime);
+    XSync(testDisplay(), False);
+}
+
 void flushInput() {
     XSync(testDisplay(), False);
     // The events are on their way to the game's own connection; give them a moment.

@@ -9,5 +9,9 @@ void sendButton(unsigned button, bool press);
 void sendClose();
 /// Asks X to resize the window; SFML reports it as a resize event.
 void requestResize(unsigned width, unsigned height);
+/// Gives the keyboard focus to the game's window, as clicking into it would.
+void focusGameWindow();
+/// Moves the keyboard focus to the root window, as switching to another program would.
+void focusElsewhere();
 /// Waits until X has delivered everything sent so far to the game's connection.
 void flushInput();

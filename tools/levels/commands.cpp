@@ -5,6 +5,7 @@
 #include "climb_replay.h"
 #include "climb_stats.h"
 #include "level_lint.h"
+#include "problem_output.h"
 
 #include <chrono>
 #include <iomanip>
@@ -24,24 +25,26 @@ bool allSolved(const std::vector<FloorSolution>& solutions) {
 int runCheck(const std::string& directory, std::ostream& out, std::size_t shownPerFloor) {
     const auto start = std::chrono::steady_clock::now();
     const LevelSet set = loadLevelSet(directory);
-    std::vector<std::string> problems;
-    for (const FileProblem& problem : set.problems)
-        problems.push_back(formatProblem(problem));
-    for (const FileProblem& problem : lintLevelSet(set))
-        problems.push_back(formatProblem(problem));
+    // File problems quote the files' own bytes and may run to millions: they
+    // are printed escaped, a few of each kind, while the total counts them all.
+    std::vector<FileProblem> fileProblems = set.problems;
+    for (FileProblem& problem : lintLevelSet(set))
+        fileProblems.push_back(std::move(problem));
     const ClimbGraph graph = exploreClimb(set);
-    for (std::string& problem : checkClimb(set, graph, shownPerFloor))
-        problems.push_back(std::move(problem));
-    for (const std::string& problem : problems)
-        out << problem << "\n";
-    out << directory << ": " << floorCount << " floors, " << graph.nodes.size()
+    const std::vector<std::string> climbProblems = checkClimb(set, graph, shownPerFloor);
+    for (const std::string& line : fileProblemLines(fileProblems))
+        out << line << "\n";
+    for (const std::string& problem : climbProblems)
+        out << escapeBytes(problem) << "\n";
+    out << escapeBytes(directory) << ": " << floorCount << " floors, " << graph.nodes.size()
         << " states searched in " << std::fixed << std::setprecision(2) << secondsSince(start)
         << " s: ";
-    if (problems.empty()) {
+    const std::size_t total = fileProblems.size() + climbProblems.size();
+    if (total == 0) {
         out << "ok, the ending can be reached from every state\n";
         return 0;
     }
-    out << problems.size() << " problem" << (problems.size() == 1 ? "" : "s") << "\n";
+    out << total << " problem" << (total == 1 ? "" : "s") << "\n";
     return 1;
 }
 

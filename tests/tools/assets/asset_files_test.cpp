@@ -242,4 +242,28 @@ TEST(AssetFiles, MusicStreamsForOverAMinuteAndLoopsWithoutAJump) {
     EXPECT_LT(peakOf(samples), 32000);
 }
 
+// Every sound and the music sit centred on silence: an offset wastes
+// headroom and makes a thump when a sound starts or stops, as does a first or
+// last sample away from zero. Full scale is 32768.
+TEST(AssetFiles, EverySoundIsCentredStartsAndEndsAtSilenceAndNeverClips) {
+    std::vector<const char*> paths(std::begin(soundEffects), std::end(soundEffects));
+    paths.push_back("audio/gameMusic.wav");
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        sf::InputSoundFile file;
+        const std::vector<sf::Int16> samples = readSamples(dataDir + path, file);
+        ASSERT_FALSE(samples.empty());
+        double sum = 0.0;
+        for (sf::Int16 value : samples)
+            sum += value;
+        const double mean = sum / static_cast<double>(samples.size());
+        EXPECT_LE(std::fabs(mean), 0.005 * 32768) << "mean " << mean;
+        EXPECT_LE(std::abs(samples.front()), 0.01 * 32768) << "first sample";
+        EXPECT_LE(std::abs(samples.back()), 0.01 * 32768) << "last sample";
+        const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
+        EXPECT_GT(*lowest, -32768) << "clips";
+        EXPECT_LT(*highest, 32767) << "clips";
+    }
+}
+
 } // namespace

@@ -90,6 +90,21 @@ TEST(LevelSet, MissingFileIsNamedAndPlaysTheDefaultLevel) {
     EXPECT_EQ(set.grids[6], defaultLevel());
 }
 
+TEST(LevelSet, UnreadableFileIsNamedAndPlaysTheDefaultLevel) {
+    LevelDirectory directory("unreadable");
+    // A folder opens like a file but cannot be read, for root as for anyone.
+    directory.remove(4);
+    std::filesystem::create_directory(std::filesystem::path(directory.path()) / "level_4.csv");
+    const LevelSet set = loadLevelSet(directory.path());
+    EXPECT_TRUE(anyContains(formatted(set.problems), "level_4.csv: cannot be read"));
+    EXPECT_EQ(set.grids[3], defaultLevel());
+    EXPECT_TRUE(set.blocks[3].empty());
+
+    std::ostringstream out;
+    EXPECT_EQ(runCheck(directory.path(), out, defaultShownPerFloor), 1);
+    EXPECT_NE(out.str().find("level_4.csv: cannot be read"), std::string::npos) << out.str();
+}
+
 TEST(LevelSet, FinalLineFeedIsNoProblem) {
     LevelDirectory directory("finalnewline");
     directory.write(3, levelText(openRoom({8, 8}), {{4, 6}}) + "\n");

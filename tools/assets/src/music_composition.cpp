@@ -4,6 +4,8 @@
 #include "sample_writing.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -117,6 +119,11 @@ Samples performSong(const Song& song) {
     timing.samplesPerStep = sampleRate * 60.0 / (song.beatsPerMinute * 4.0);
     const long totalSteps = static_cast<long>(song.bars.size()) * stepsPerBar;
     timing.total = stepStart(timing, totalSteps);
+    // So fast a tempo that the whole song rounds to nothing leaves no track to loop.
+    if (timing.total == 0)
+        throw std::runtime_error(song.tempoLine + ": tempo " +
+                                 std::to_string(static_cast<long long>(song.beatsPerMinute)) +
+                                 " leaves a track of no samples");
 
     Samples lead(timing.total, 0.0);
     Samples rhythm(timing.total, 0.0);
@@ -137,6 +144,7 @@ Samples performSong(const Song& song) {
 
 void writeMusic(const std::string& scorePath, const std::string& dataDir) {
     Samples mix = performSong(loadScore(scorePath));
+    centreBetweenSilences(mix, edgeFade);
     levelMix(mix, 0.28, 0.85);
     saveWav(mix, dataDir + "/audio/gameMusic.wav");
 }

@@ -11,7 +11,8 @@ double noteFrequency(int midi);
 
 // Renders every bar: a square lead with an echo, a triangle bass and noise
 // drums. Notes that ring past the last bar wrap round onto the first, so the
-// end of the buffer runs straight on into its start.
+// end of the buffer runs straight on into its start. Throws std::runtime_error,
+// naming the tempo line, when the tempo is so fast that the track is empty.
 Samples performSong(const Song& song);
 
 // Reads the score, performs it and writes "<dataDir>/audio/gameMusic.wav".

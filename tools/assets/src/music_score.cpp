@@ -86,6 +86,9 @@ void readLine(ParseState& state, const std::string& keyword, const std::vector<s
               const std::string& where) {
     if (keyword == "tempo" && words.size() == 1) {
         state.song.beatsPerMinute = numberAt(words[0], where);
+        if (state.song.beatsPerMinute <= 0.0)
+            failAt(where, "a tempo is a number of beats per minute above 0: " + words[0]);
+        state.song.tempoLine = where;
     } else if (keyword == "bass" && words.size() == 8) {
         for (const std::string& word : words)
             state.song.bassFigure.push_back(numberAt(word, where));

@@ -30,6 +30,7 @@ struct ScoreBar {
 
 struct Song {
     double beatsPerMinute = 0.0;
+    std::string tempoLine;       // "music.txt:3", where the tempo was set, for messages
     std::vector<int> bassFigure; // eight semitone offsets
     std::vector<ScoreBar> bars;
 };

@@ -7,7 +7,9 @@ namespace {
 
 // Every effect is levelled to the same loudness so that no one of them jumps
 // out at a given volume setting; the peak stays a little under full scale.
-constexpr double effectRms = 0.4;
+// The fall's thud reaches that peak first, so the others aim a little lower
+// to stay near it.
+constexpr double effectRms = 0.38;
 constexpr double effectPeak = 0.89;
 
 Tone noiseBurst(double seconds, double rate, double volume, std::uint32_t seed) {
@@ -123,6 +125,7 @@ void writeSoundEffects(const std::string& dataDir) {
     };
     for (const auto& effect : effects) {
         Samples mix = effect.make();
+        centreBetweenSilences(mix, edgeFade);
         levelMix(mix, effectRms, effectPeak);
         saveWav(mix, dataDir + "/audio/" + effect.file);
     }

@@ -1,6 +1,7 @@
 // The chip voices and the few effects applied to whole buffers.
 #include "synthesis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,13 @@ double triangleAt(double phase) {
     if (phase < 0.75)
         return 2.0 - 4.0 * phase;
     return 4.0 * phase - 4.0;
+}
+
+// A pulse of the given duty, shifted to average zero over a period: an uneven
+// duty would otherwise carry an offset that swells and fades with the
+// envelope, a thump rather than a tone.
+double squareAt(double phase, double duty) {
+    return (phase < duty ? 1.0 : -1.0) - (2.0 * duty - 1.0);
 }
 
 double integerPower(double base, int power) {
@@ -73,7 +81,7 @@ void addTone(Samples& out, std::size_t startSample, const Tone& tone, bool wrap)
         const double time = static_cast<double>(i) / sampleRate;
         double value = 0.0;
         if (tone.wave == Wave::square)
-            value = phase < tone.duty ? 1.0 : -1.0;
+            value = squareAt(phase, tone.duty);
         else if (tone.wave == Wave::triangle)
             value = triangleAt(phase);
         else
@@ -100,6 +108,40 @@ void lowPass(Samples& samples, double keep, bool circular) {
         if (pass == passes - 1)
             samples = filtered;
     }
+}
+
+namespace {
+
+// How far the buffer is faded in at sample `i`: 0 at both ends, 1 in between,
+// with a smooth S-curve (3t^2 - 2t^3) over `fade` samples at each end.
+double fadeWeight(std::size_t i, std::size_t size, std::size_t fade) {
+    const std::size_t fromEdge = std::min(i, size - 1 - i);
+    if (fromEdge >= fade)
+        return 1.0;
+    const double t = static_cast<double>(fromEdge) / static_cast<double>(fade);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+} // namespace
+
+void centreBetweenSilences(Samples& samples, double fadeSeconds) {
+    if (samples.size() < 2)
+        return;
+    const std::size_t fade = std::max<std::size_t>(1, samplesFor(fadeSeconds));
+    Samples weights(samples.size());
+    double weightSum = 0.0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        weights[i] = fadeWeight(i, samples.size(), fade);
+        samples[i] *= weights[i];
+        weightSum += weights[i];
+        sum += samples[i];
+    }
+    // The offset is taken away under the same fade, so the ends stay at zero
+    // and the mean comes out at exactly zero.
+    const double offset = sum / weightSum;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] -= offset * weights[i];
 }
 
 void addCircularEcho(Samples& samples, std::size_t delay, double gain) {

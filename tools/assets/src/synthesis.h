@@ -7,6 +7,7 @@
 #include <vector>
 
 constexpr int sampleRate = 22050;
+constexpr double edgeFade = 0.004; // seconds every sound and the music fade in and out over
 
 using Samples = std::vector<double>;
 
@@ -42,3 +43,9 @@ void lowPass(Samples& samples, double keep, bool circular);
 
 // Adds a quieter copy of the buffer `delay` samples later, wrapping around.
 void addCircularEcho(Samples& samples, std::size_t delay, double gain);
+
+// Fades the first and last `fadeSeconds` in from and out to silence and takes
+// away the offset (the square voices' uneven duty leaves one), so the buffer
+// averages zero and its first and last samples are exactly zero. A loop stays
+// seamless: its end meets its start at zero.
+void centreBetweenSilences(Samples& samples, double fadeSeconds);
