@@ -4,7 +4,8 @@
 set -eu
 
 PACKAGES="g++ cmake make pkg-config libsfml-dev libx11-dev googletest libgtest-dev \
-libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick clang-format"
+libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick clang-format \
+clang libclang-rt-14-dev"
 
 missing=""
 for p in $PACKAGES; do
