@@ -23,13 +23,23 @@ menu_point() {
     esac
 }
 
+# knob_point: on a volume knob, where a drag takes it: at 0 (a fresh game's
+# volume) or anywhere along its track.
+knob_point() {
+    local row=$((RANDOM % 2 == 0 ? 100 : 180)) x
+    if [ $((RANDOM % 2)) -eq 0 ]; then
+        x=$((92 + RANDOM % 17))
+    else
+        x=$((92 + 2 * (RANDOM % 101) + RANDOM % 17))
+    fi
+    at_scale $x $row
+}
+
 pause() { sleep "0.$(printf '%02d' $((RANDOM % ${1:-30})))"; }
 
-# keys_down N: N different movement keys, or W and A in the ending (they lead
-# from the start cell to the ladder).
+# some_keys N: N different movement keys.
 some_keys() {
     local n=$1 keys=("${MOVE_KEYS[@]}") chosen=() i j
-    [ "$SCENARIO" != ending ] || [ $((RANDOM % 4)) -eq 0 ] || keys=(w a)
     for ((i = 0; i < n && ${#keys[@]} > 0; i++)); do
         j=$((RANDOM % ${#keys[@]}))
         chosen+=("${keys[j]}")
@@ -91,7 +101,7 @@ random_action() {
     elif [ $roll -lt 72 ]; then
         click_at "$(menu_point)"
     elif [ $roll -lt 80 ]; then
-        drag_from_to "$(menu_point)"
+        if [ $((RANDOM % 3)) -eq 0 ]; then drag_from_to "$(menu_point)"; else drag_from_to "$(knob_point)"; fi
     elif [ $roll -lt 86 ]; then
         resize_window
         pause 50
@@ -104,11 +114,11 @@ random_action() {
     fi
 }
 
-# drive_randomly SECONDS SCENARIO: random actions until the time is up,
+# drive_randomly SECONDS: random actions until the time is up,
 # checking between them that the game still runs.
 drive_randomly() {
     local end=$(($(date +%s) + $1)) actions=0
-    SCENARIO=$2 WIN_W=400 WIN_H=400
+    WIN_W=400 WIN_H=400
     xdotool windowfocus "$GAME_WID"
     while [ "$(date +%s)" -lt $end ]; do
         random_action

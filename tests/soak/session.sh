@@ -5,7 +5,7 @@
 # prints no sanitizer report and leaves a settings file of three integers.
 #   session.sh SCENARIO SECONDS SEED
 # Scenarios: shipped (the shipped data), hostile (random floors and settings
-# mixed in), ending (no floors at all, so the first ladder climbs the whole
+# mixed in), ending (ladders everywhere, so the random steps climb the whole
 # tower into the ending; the completion must be saved).
 # Expects VELMORA_GAME, E2E_XWIN, E2E_WORK, VELMORA_DATA (the data to copy).
 set -eu
@@ -27,13 +27,20 @@ hostile)
     hostile_levels data/levels
     hostile_settings data/save/configuration.txt
     ;;
-ending) rm -f data/levels/level_*.csv ;;
+ending)
+    # A ladder on every cell of every floor: whatever the random keys do, each
+    # step climbs, so the tower is climbed soon after START.
+    for level in $(seq 30); do
+        { printf '10'; for _ in $(seq 10); do printf '\nW,W,W,W,W,W,W,W,W,W'; done; } \
+            >"data/levels/level_$level.csv"
+    done
+    ;;
 *) fail "unknown scenario $kind" ;;
 esac
 
 start_game
 note "seed $seed, $seconds s of random input"
-drive_randomly "$seconds" "$kind"
+drive_randomly "$seconds"
 game_alive
 close_expecting_success
 
