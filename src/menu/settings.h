@@ -1,21 +1,12 @@
 // settings.h -- the settings file: music volume, sound-effects volume, completion.
 #pragma once
 
-#include <istream>
+#include "menu/settings_format.h"
+
 #include <string>
-#include <vector>
 
 /// Where the settings live, relative to the working directory.
 inline const char* const settingsPath = "data/save/configuration.txt";
-
-/// The numbers of a settings file, one per line, read like the level files'
-/// numbers. A line without a number (an empty line, text, the empty last line
-/// after a final newline) or with one beyond 32 bits counts as 0 in its place,
-/// so the lines after it keep their meaning.
-std::vector<int> readSettingsLines(std::istream& in);
-
-/// The file's text for the three values: "70\n40\n0", no final newline.
-std::string formatSettings(int music, int sound, int completed);
 
 /// Writes `text` to `path` through a temporary file in the same directory that
 /// is flushed to the disk and then renamed over the old file, so a crash, a

@@ -51,8 +51,8 @@ void addLeadToken(Section& section, const std::string& token, const std::string&
     if (slash == std::string::npos)
         failAt(where, "expected NOTE/EIGHTHS: " + token);
     const int eighths = numberAt(token.substr(slash + 1), where);
-    if (eighths <= 0)
-        failAt(where, "a note lasts at least one eighth: " + token);
+    if (eighths <= 0 || eighths > 8)
+        failAt(where, "a note lasts one to eight eighths: " + token);
     auto& bar = section.leadBars.back();
     ScoreNote note;
     note.startStep = eighthsIn(bar) * 2;
@@ -90,8 +90,14 @@ void readLine(ParseState& state, const std::string& keyword, const std::vector<s
             failAt(where, "a tempo is a number of beats per minute above 0: " + words[0]);
         state.song.tempoLine = where;
     } else if (keyword == "bass" && words.size() == 8) {
-        for (const std::string& word : words)
-            state.song.bassFigure.push_back(numberAt(word, where));
+        for (const std::string& word : words) {
+            const int semitones = numberAt(word, where);
+            // Four octaves either way is more than any bass line needs, and
+            // keeps every note a sound with a frequency.
+            if (semitones < -48 || semitones > 48)
+                failAt(where, "a bass step lies within 48 semitones of the root: " + word);
+            state.song.bassFigure.push_back(semitones);
+        }
     } else if (keyword == "section" && words.size() == 1) {
         state.current = &state.sections[words[0]];
     } else if (keyword == "roots") {

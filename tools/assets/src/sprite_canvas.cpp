@@ -38,11 +38,17 @@ void setCell(CharCanvas& canvas, int x, int y, char cell) {
     throw std::runtime_error(source.path + ":" + std::to_string(command.line) + ": " + reason);
 }
 
+// Positions, sizes and scales stay far below where sums and products of them
+// could overflow an int; no canvas is larger than 4096 cells a side anyway.
+constexpr int largestNumber = 65536;
+
 int wordAsInt(const SpriteSource& source, const SpriteCommand& command, std::size_t index) {
     const std::string& word = command.words[index];
     const auto value = parseWholeNumber(word);
     if (!value)
         failAt(source, command, "not a number: " + word);
+    if (*value < -largestNumber || *value > largestNumber)
+        failAt(source, command, "number out of range: " + word);
     return *value;
 }
 
@@ -55,14 +61,17 @@ char wordAsCell(const SpriteSource& source, const SpriteCommand& command, std::s
 }
 
 // Pastes `piece` at (left, top), blowing every cell up to scale x scale;
-// transparent cells and cells beyond the canvas edge are skipped.
+// transparent cells and cells beyond the canvas edge are skipped. Only the
+// part over the canvas is visited, so a huge scale costs no time.
 void paste(CharCanvas& canvas, const CharCanvas& piece, int left, int top, int scale,
            bool mirrored) {
-    for (int y = 0; y < piece.height * scale; ++y) {
-        for (int x = 0; x < piece.width * scale; ++x) {
+    const int endY = std::min(piece.height * scale, canvas.height - top);
+    const int endX = std::min(piece.width * scale, canvas.width - left);
+    for (int y = std::max(0, -top); y < endY; ++y) {
+        for (int x = std::max(0, -left); x < endX; ++x) {
             const int sourceX = mirrored ? piece.width - 1 - x / scale : x / scale;
             const char cell = piece.at(sourceX, y / scale);
-            if (cell != transparentCell && isInside(canvas, left + x, top + y))
+            if (cell != transparentCell)
                 setCell(canvas, left + x, top + y, cell);
         }
     }
@@ -95,14 +104,15 @@ void runTile(CharCanvas& canvas, const SpriteSource& source, const SpriteCommand
     const int top = wordAsInt(source, command, 2);
     const int right = left + wordAsInt(source, command, 3);
     const int bottom = top + wordAsInt(source, command, 4);
-    CharCanvas area = blankCanvas(canvas.width, canvas.height);
-    for (int y = top; y < bottom; y += piece.height)
-        for (int x = left; x < right; x += piece.width)
-            paste(area, piece, x, y, 1, false);
-    for (int y = std::max(top, 0); y < std::min(bottom, canvas.height); ++y)
-        for (int x = std::max(left, 0); x < std::min(right, canvas.width); ++x)
-            if (area.at(x, y) != transparentCell)
-                setCell(canvas, x, y, area.at(x, y));
+    // The copies of the piece lie side by side from (left, top): a cell of
+    // the rectangle shows the piece's cell at its offset modulo the piece.
+    for (int y = std::max(top, 0); y < std::min(bottom, canvas.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, canvas.width); ++x) {
+            const char cell = piece.at((x - left) % piece.width, (y - top) % piece.height);
+            if (cell != transparentCell)
+                setCell(canvas, x, y, cell);
+        }
+    }
 }
 
 bool touchesDrawnCell(const CharCanvas& canvas, int x, int y) {
