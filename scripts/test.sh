@@ -17,21 +17,26 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The tests and tools are switched on explicitly: a build folder that the run
 # command configured without them would otherwise keep them off, and CTest
 # would find nothing to run. Finding nothing is an error, never a pass.
+# Usage: run_tests DIR "CTEST OPTIONS" [CMAKE OPTIONS...]
 run_tests() {
     dir=$1
-    shift
+    selection=$2
+    shift 2
     ./scripts/build.sh "$dir" -DVELMORA_TESTS=ON -DVELMORA_TOOLS=ON "$@"
+    # shellcheck disable=SC2086
     if [ -n "${DISPLAY:-}" ]; then
-        ctest --test-dir "$dir" --output-on-failure --no-tests=error
+        ctest --test-dir "$dir" --output-on-failure --no-tests=error $selection
     else
         xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
-            ctest --test-dir "$dir" --output-on-failure --no-tests=error
+            ctest --test-dir "$dir" --output-on-failure --no-tests=error $selection
     fi
 }
 
-run_tests build
+run_tests build ""
 if [ "${1:-}" != "--no-sanitize" ]; then
-    run_tests build-sanitize -DVELMORA_SANITIZE=ON
+    # The whole shipped climb played key by key takes minutes and exercises
+    # no code the other tests leave out: the normal build plays it.
+    run_tests build-sanitize "-LE climb" -DVELMORA_SANITIZE=ON
     # Eight seconds per parser: enough to replay the seed corpus and catch a
     # parser that breaks on it, short enough for every run.
     ./scripts/fuzz.sh 8
