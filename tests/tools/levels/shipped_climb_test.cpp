@@ -1,0 +1,116 @@
+// shipped_climb_test.cpp -- the shipped floors keep what makes the climb a
+// puzzle: floors that can be got wrong and mended, routes through the tower,
+// a climb that gets hard, and boards without furniture. A change of the
+// floors that loses any of it fails here.
+#include "climb_stats.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// The floors from 11 on that may be walked without a wrong move: a rest
+// after a hard stretch. Each is named as a breather in the level guide.
+const std::set<int> breathers = {15, 23, 26};
+
+class ShippedClimb : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        set_ = new LevelSet(loadLevelSet(VELMORA_SHIPPED_LEVELS));
+        const ClimbGraph graph = exploreClimb(*set_);
+        climb_ =
+            new ClimbMeasures(measureClimb(*set_, graph, solveFloors(graph), firstCombinedFloor));
+    }
+    static void TearDownTestSuite() {
+        delete climb_;
+        delete set_;
+        climb_ = nullptr;
+        set_ = nullptr;
+    }
+    static const FloorMeasures& floor(int number) {
+        return climb_->floors.at(static_cast<std::size_t>(number - 1));
+    }
+    static LevelSet* set_;
+    static ClimbMeasures* climb_;
+};
+
+LevelSet* ShippedClimb::set_ = nullptr;
+ClimbMeasures* ShippedClimb::climb_ = nullptr;
+
+TEST_F(ShippedClimb, EveryFloorIsSolved) {
+    ASSERT_EQ(climb_->floors.size(), static_cast<std::size_t>(floorCount));
+    for (const FloorMeasures& measures : climb_->floors)
+        EXPECT_TRUE(measures.solution.solved) << "floor " << measures.solution.floor + 1;
+}
+
+TEST_F(ShippedClimb, CombinedFloorsCanBeGotWrongAndMended) {
+    EXPECT_LE(breathers.size(), 3u);
+    for (int number = firstCombinedFloor; number <= floorCount; ++number) {
+        if (breathers.count(number))
+            continue;
+        EXPECT_GT(floor(number).mistakeStates, 0u) << "floor " << number << " cannot be got wrong";
+        EXPECT_EQ(floor(number).softLocks, 0u) << "floor " << number;
+    }
+}
+
+TEST_F(ShippedClimb, AtLeastSixWaysUpRunThroughTheTower) {
+    const auto towers = std::count_if(climb_->floors.begin(), climb_->floors.end(),
+                                      [](const FloorMeasures& f) { return f.isTowerRoute(); });
+    EXPECT_GE(towers, 6);
+}
+
+// Where the ramp stands today: a change of the floors may lengthen the climb
+// but never shorten it below these. The climb is meant to grow harder still
+// (a whole climb of 1,100 moves, a median of 45 and a hardest floor of 70 on
+// the last ten, a rank correlation of 0.7); raise these as it does.
+constexpr int wholeClimbAtLeast = 590;
+constexpr double lastTenMedianAtLeast = 20;
+constexpr int lastTenHardestAtLeast = 36;
+constexpr double rankCorrelationAtLeast = 0.4;
+
+TEST_F(ShippedClimb, TheRampDoesNotFallBack) {
+    EXPECT_GE(climb_->wholeClimbMoves, wholeClimbAtLeast);
+    EXPECT_GE(medianMoves(*climb_, floorCount - 9, floorCount), lastTenMedianAtLeast);
+    int hardest = 0;
+    for (int number = floorCount - 9; number <= floorCount; ++number)
+        hardest = std::max(hardest, floor(number).moves());
+    EXPECT_GE(hardest, lastTenHardestAtLeast);
+    EXPECT_GE(rankCorrelation(*climb_), rankCorrelationAtLeast);
+}
+
+TEST_F(ShippedClimb, LongFloorsAskMoreThanAWalk) {
+    for (const FloorMeasures& measures : climb_->floors) {
+        const bool walk = measures.moves() > 20 && !measures.asksSomething();
+        EXPECT_FALSE(walk) << "floor " << measures.solution.floor + 1 << " is a walk of "
+                           << measures.moves() << " moves";
+    }
+}
+
+TEST_F(ShippedClimb, FewPiecesAreDecoration) {
+    std::size_t decorations = 0;
+    for (int number = firstCombinedFloor; number <= floorCount; ++number)
+        decorations += floor(number).decorations.size();
+    EXPECT_LE(decorations, 15u);
+}
+
+TEST_F(ShippedClimb, TheLastFloorsUseBlocksAndSpikeTiming) {
+    bool waits = false;
+    for (int number = floorCount - 9; number <= floorCount; ++number) {
+        const FloorMeasures& measures = floor(number);
+        waits = waits || measures.spikeTiming;
+        if (breathers.count(number))
+            continue;
+        // A block that matters: pushed on the way up, or the one whose wrong
+        // push is the floor's mistake (then it is no decoration).
+        const std::size_t blocks = set_->blocks[static_cast<std::size_t>(number - 1)].size();
+        const auto decorative =
+            std::count_if(measures.decorations.begin(), measures.decorations.end(),
+                          [](const FloorPiece& piece) { return piece.kind == FloorPiece::Block; });
+        EXPECT_GT(blocks, static_cast<std::size_t>(decorative)) << "floor " << number;
+    }
+    EXPECT_TRUE(waits);
+}
+
+} // namespace
