@@ -72,17 +72,7 @@ TEST(ClimbMeasures, StuckBlockWithNoWayDownIsASoftLock) {
 
 TEST(ClimbMeasures, DetourBelowIsATowerRouteThroughTheFloorBelow) {
     LevelDirectory directory("measure-tower");
-    // Floor 2's ladder stands in a strip of its own; its hole drops into a
-    // shut pocket of floor 1 whose ladder arrives in that strip.
-    std::vector<std::string> ground = openRoom(LevelDirectory::easyLadder(1));
-    ground[3][6] = ground[3][7] = ground[3][8] = ground[1][5] = ground[2][5] = 'O';
-    ground[1][8] = 'W';
-    directory.write(1, levelText(ground));
-    std::vector<std::string> second = openRoom(LevelDirectory::easyLadder(2));
-    for (int row = 1; row <= 8; ++row)
-        second[static_cast<std::size_t>(row)][7] = 'O';
-    second[2][6] = 'H';
-    directory.write(2, levelText(second));
+    directory.writeDetourBelow();
     const ClimbMeasures climb = measure(directory);
     EXPECT_TRUE(climb.floors[1].isTowerRoute());
     EXPECT_EQ(climb.floors[1].floorsVisited, std::vector<int>{0});

@@ -46,3 +46,15 @@ void LevelDirectory::write(int floor, const std::string& text) const {
 void LevelDirectory::remove(int floor) const {
     std::filesystem::remove(path_ / ("level_" + std::to_string(floor) + ".csv"));
 }
+
+void LevelDirectory::writeDetourBelow() const {
+    std::vector<std::string> ground = openRoom(easyLadder(1));
+    ground[3][6] = ground[3][7] = ground[3][8] = ground[1][5] = ground[2][5] = 'O';
+    ground[1][8] = 'W';
+    write(1, levelText(ground));
+    std::vector<std::string> second = openRoom(easyLadder(2));
+    for (std::size_t row = 1; row <= 8; ++row)
+        second[row][7] = 'O';
+    second[2][6] = 'H';
+    write(2, levelText(second));
+}

@@ -29,6 +29,11 @@ class LevelDirectory {
     /// Replaces the file of `floor` (1-based, as in its name).
     void write(int floor, const std::string& text) const;
     void remove(int floor) const;
+
+    /// Floors 1 and 2 as a tower route: floor 2's ladder stands in a strip of
+    /// its own, and its hole at row 2, column 6 drops into a shut pocket of
+    /// floor 1 whose ladder arrives in that strip.
+    void writeDetourBelow() const;
     std::string path() const { return path_.string(); }
 
     /// The ladder of the easy floor `floor` (1-based).
