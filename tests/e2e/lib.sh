@@ -299,23 +299,26 @@ wait_stable() {
 }
 
 # press KEY: one press of a movement key that makes exactly one move. The
-# key is held until the picture changes (the move has begun; a move lasts 10
-# frames, so it is released well before a second one could start), or for
-# at most 1.5 s when nothing changes (a refused move: holding it only turns
-# the player again and again). A fixed short hold would be lost whenever the
-# game is slow enough that press and release arrive in the same frame.
-# Call it while the picture is still (after wait_stable).
+# game takes a move when it finds the key held in a frame, and another one if
+# the key is still held when the move is over, ten frames later. So the key
+# is held for 50 ms within one xdotool (no process start between down and
+# up): longer than a frame or two, far shorter than ten. Holding it until the
+# picture changed, as before, let a loaded machine keep it down past ten
+# frames and make two moves. A game stalled for the whole hold misses the
+# press (down and up arrive in one frame): when the picture has not changed
+# after 2 s the key is pressed once more, which a refused move (a wall) also
+# gets, harmlessly. Call it while the picture is still (after wait_stable).
 press() {
     capture
     cp "$SHOT" "$SHOT.before"
-    xdotool keydown "$1"
-    start=$(date +%s%N)
-    while :; do
-        capture
-        cmp -s "$SHOT" "$SHOT.before" || break
-        [ $((($(date +%s%N) - start) / 1000000)) -lt 1500 ] || break
+    for _ in 1 2; do
+        xdotool keydown "$1" sleep 0.05 keyup "$1"
+        start=$(date +%s%N)
+        while [ $((($(date +%s%N) - start) / 1000000)) -lt 2000 ]; do
+            capture
+            cmp -s "$SHOT" "$SHOT.before" || return 0
+        done
     done
-    xdotool keyup "$1"
 }
 
 # click_until X Y PX PY COLOUR [SECONDS]: left-clicks at (X,Y) until pixel
