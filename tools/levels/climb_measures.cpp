@@ -11,10 +11,6 @@
 
 namespace {
 
-int directionOf(char key) {
-    return static_cast<int>(std::string_view("WASD").find(key));
-}
-
 /// Replays a floor's solution: the floors it passes through and how often
 /// a push moves another block than the last one pushed. A floor change
 /// rebuilds the blocks, so the next push after it starts afresh.
@@ -23,7 +19,7 @@ void replaySolution(const LevelSet& set, const ClimbState& start, FloorMeasures&
     bool pushedBefore = false;
     CellPos lastPushed;
     for (char key : floor.solution.keys) {
-        MoveResult move = applyMove(set, state, directionOf(key));
+        MoveResult move = applyMove(set, state, directionOfKey(key));
         if (move.pushed) {
             floor.boxChanges += pushedBefore && !(move.pushedFrom == lastPushed);
             pushedBefore = true;

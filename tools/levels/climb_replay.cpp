@@ -4,8 +4,6 @@
 #include "climb_describe.h"
 #include "gameplay/rules.h"
 
-#include <cctype>
-
 namespace {
 
 std::string spikeLine(int phase) {
@@ -57,14 +55,14 @@ Rest replayKeys(const LevelSet& set, const ClimbState& start, const std::string&
     if (at.state.floor != start.floor || at.rest != Rest::OnFloor)
         out << "on arrival: " << landingLine(at, start.floor) << "\n";
     for (std::size_t i = 0; i < keys.size() && at.rest == Rest::OnFloor; ++i) {
-        const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(keys[i])));
-        const std::size_t direction = std::string_view("WASD").find(key);
-        if (direction == std::string_view::npos) {
+        const int direction = directionOfKey(keys[i]);
+        if (direction < 0) {
             out << "key " << i + 1 << ": '" << keys[i] << "' is none of W, A, S, D\n";
             continue;
         }
         const int floor = at.state.floor;
-        MoveResult move = applyMove(set, at.state, static_cast<int>(direction));
+        const char key = directionKeys[direction];
+        MoveResult move = applyMove(set, at.state, direction);
         if (!move.moved) {
             out << "key " << i + 1 << " (" << key << "): refused, nothing moves\n";
             continue;

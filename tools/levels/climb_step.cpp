@@ -3,6 +3,7 @@
 
 #include "gameplay/rules.h"
 
+#include <cctype>
 #include <set>
 
 namespace {
@@ -52,6 +53,14 @@ Landing settle(const LevelSet& set, ClimbState state, bool freshFloor) {
 }
 
 } // namespace
+
+int directionOfKey(char key) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+    for (int direction = 0; direction < directionCount; ++direction)
+        if (directionKeys[direction] == upper)
+            return direction;
+    return -1;
+}
 
 Landing enterFloor(const LevelSet& set, int floor, CellPos player, int spikePhase) {
     Landing landing = settle(set, ClimbState{floor, player, set.blocks[floor], spikePhase}, true);

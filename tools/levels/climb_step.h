@@ -31,6 +31,9 @@ struct Landing {
 constexpr int directionCount = 4;
 constexpr char directionKeys[directionCount] = {'W', 'A', 'S', 'D'};
 
+/// The direction of a key, W/A/S/D in either case, or -1 for any other.
+int directionOfKey(char key);
+
 struct MoveResult {
     bool moved = false;
     bool pushed = false;

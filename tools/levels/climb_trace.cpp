@@ -6,16 +6,9 @@
 
 namespace {
 
-int directionOf(char key) {
-    for (int direction = 0; direction < directionCount; ++direction)
-        if (directionKeys[direction] == key)
-            return direction;
-    return -1;
-}
-
 /// Plays one key; false when the rules refuse it.
 bool traceKey(const LevelSet& set, const ClimbState& from, TracedMove& move) {
-    const int direction = directionOf(move.key);
+    const int direction = directionOfKey(move.key);
     if (direction < 0)
         return false;
     MoveResult result = applyMove(set, from, direction);

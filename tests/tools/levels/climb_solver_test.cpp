@@ -9,17 +9,13 @@
 
 namespace {
 
-int directionOf(char key) {
-    return static_cast<int>(std::string("WASD").find(key));
-}
-
 /// Plays every floor's keys in turn from the start of a new game.
 Landing playSolutions(const LevelSet& set, const std::vector<FloorSolution>& solutions) {
     Landing at = enterFloor(set, 0, gameStartCell, 0);
     for (const FloorSolution& solution : solutions)
         for (char key : solution.keys) {
             EXPECT_EQ(at.rest, Rest::OnFloor) << "floor " << solution.floor + 1;
-            MoveResult move = applyMove(set, at.state, directionOf(key));
+            MoveResult move = applyMove(set, at.state, directionOfKey(key));
             EXPECT_TRUE(move.moved) << "floor " << solution.floor + 1 << " key " << key;
             at = move.landing;
         }
