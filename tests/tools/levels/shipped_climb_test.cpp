@@ -62,13 +62,15 @@ TEST_F(ShippedClimb, AtLeastSixWaysUpRunThroughTheTower) {
 }
 
 // Where the ramp stands today: a change of the floors may lengthen the climb
-// but never shorten it below these. The climb is meant to grow harder still
-// (a whole climb of 1,100 moves, a median of 45 and a hardest floor of 70 on
-// the last ten, a rank correlation of 0.7); raise these as it does.
-constexpr int wholeClimbAtLeast = 590;
-constexpr double lastTenMedianAtLeast = 20;
-constexpr int lastTenHardestAtLeast = 36;
-constexpr double rankCorrelationAtLeast = 0.4;
+// but never shorten it below these, and the floors keep getting longer the
+// higher they stand (a rank correlation of 0.7 is what the climb is built
+// for). The climb is meant to grow longer still (a whole climb of 1,100
+// moves, a median of 45 and a hardest floor of 70 on the last ten); raise
+// these as it does.
+constexpr int wholeClimbAtLeast = 760;
+constexpr double lastTenMedianAtLeast = 34;
+constexpr int lastTenHardestAtLeast = 49;
+constexpr double rankCorrelationAtLeast = 0.7;
 
 TEST_F(ShippedClimb, TheRampDoesNotFallBack) {
     EXPECT_GE(climb_->wholeClimbMoves, wholeClimbAtLeast);
