@@ -163,10 +163,30 @@ std::string pieceName(const FloorPiece& piece) {
     return std::string(names[piece.kind]) + " at " + cellName(piece.cell);
 }
 
+namespace {
+
+/// A piece of a floor that another floor's way up passes through (a pocket
+/// reached by a drop from above) matters when that way up changes without it.
+bool shapesAnotherWayUp(const LevelSet& set, const ClimbMeasures& climb,
+                        const std::vector<ClimbState>& starts, int floor, const FloorPiece& piece) {
+    const LevelSet changed = without(set, floor, piece);
+    for (std::size_t other = 0; other < climb.floors.size(); ++other) {
+        const FloorMeasures& measures = climb.floors[other];
+        const std::vector<int>& visited = measures.floorsVisited;
+        if (std::find(visited.begin(), visited.end(), floor) != visited.end() &&
+            wayUpFrom(changed, starts[other]) != measures.moves())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
                            const std::vector<FloorSolution>& solutions, int firstJudged) {
     ClimbMeasures climb;
     climb.wholeClimbMoves = wholeClimbMoves(graph);
+    std::vector<ClimbState> starts(solutions.size());
     for (const FloorSolution& solution : solutions) {
         FloorMeasures floor;
         floor.solution = solution;
@@ -177,6 +197,7 @@ ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
         floor.softLocks = play.softLocks;
         if (solution.solved && !solution.passedThrough) {
             const ClimbState start = stateOf(graph, solution.start);
+            starts[climb.floors.size()] = start;
             replaySolution(set, start, floor);
             floor.spikeTiming = spikesCostMoves(set, start, floor.moves());
             if (solution.floor + 1 >= firstJudged)
@@ -186,6 +207,16 @@ ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
         }
         climb.solutionMoves += floor.moves();
         climb.floors.push_back(std::move(floor));
+    }
+    // Only now are all the ways up known, those that cross other floors too.
+    for (std::size_t floor = 0; floor < climb.floors.size(); ++floor) {
+        std::vector<FloorPiece>& pieces = climb.floors[floor].decorations;
+        pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
+                                    [&](const FloorPiece& piece) {
+                                        return shapesAnotherWayUp(set, climb, starts,
+                                                                  static_cast<int>(floor), piece);
+                                    }),
+                     pieces.end());
     }
     return climb;
 }

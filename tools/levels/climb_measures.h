@@ -43,8 +43,10 @@ struct ClimbMeasures {
 };
 
 /// Measures every floor. Decorations are judged on the floor itself (from the
-/// arrivals the climb gives it, and from its solution's start) and only from
-/// floor `firstJudged` on (1-based): the first floors teach one piece each.
+/// arrivals the climb gives it, and from its solution's start) and on every
+/// floor whose way up passes through it (a pocket that a drop from above
+/// enters belongs to that floor's puzzle), and only from floor `firstJudged`
+/// on (1-based): the first floors teach one piece each.
 ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
                            const std::vector<FloorSolution>& solutions, int firstJudged);
 

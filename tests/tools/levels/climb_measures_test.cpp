@@ -81,6 +81,18 @@ TEST(ClimbMeasures, DetourBelowIsATowerRouteThroughTheFloorBelow) {
     EXPECT_TRUE(climb.floors[2].floorsVisited.empty());
 }
 
+TEST(ClimbMeasures, APocketPieceTheFloorAboveUsesIsNoDecoration) {
+    LevelDirectory directory("measure-pocket-piece");
+    // A pad where floor 2's drop lands in floor 1's pocket: it jumps straight
+    // to the pocket's ladder. Floor 1's own way up never meets it.
+    directory.writeDetourBelow('T');
+    const ClimbMeasures withPad = measure(directory);
+    EXPECT_FALSE(hasPiece(withPad.floors[0], FloorPiece::Pad, {6, 2}));
+
+    directory.writeDetourBelow();
+    EXPECT_EQ(measure(directory).floors[1].moves(), withPad.floors[1].moves() + 1);
+}
+
 TEST(ClimbMeasures, BoxChangesCountSwitchesBetweenBlocks) {
     LevelDirectory directory("measure-box-changes");
     // Floor 3 is entered at row 8, column 8: block A plugs the gap in row 6

@@ -47,10 +47,11 @@ void LevelDirectory::remove(int floor) const {
     std::filesystem::remove(path_ / ("level_" + std::to_string(floor) + ".csv"));
 }
 
-void LevelDirectory::writeDetourBelow() const {
+void LevelDirectory::writeDetourBelow(char landing) const {
     std::vector<std::string> ground = openRoom(easyLadder(1));
     ground[3][6] = ground[3][7] = ground[3][8] = ground[1][5] = ground[2][5] = 'O';
     ground[1][8] = 'W';
+    ground[2][6] = landing;
     write(1, levelText(ground));
     std::vector<std::string> second = openRoom(easyLadder(2));
     for (std::size_t row = 1; row <= 8; ++row)

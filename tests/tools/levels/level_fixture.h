@@ -32,8 +32,9 @@ class LevelDirectory {
 
     /// Floors 1 and 2 as a tower route: floor 2's ladder stands in a strip of
     /// its own, and its hole at row 2, column 6 drops into a shut pocket of
-    /// floor 1 whose ladder arrives in that strip.
-    void writeDetourBelow() const;
+    /// floor 1 whose ladder arrives in that strip. `landing` is the code of
+    /// the pocket cell the drop lands on.
+    void writeDetourBelow(char landing = '.') const;
     std::string path() const { return path_.string(); }
 
     /// The ladder of the easy floor `floor` (1-based).
