@@ -67,8 +67,8 @@ TEST_F(ShippedClimb, AtLeastSixWaysUpRunThroughTheTower) {
 // for). The climb is meant to grow longer still (a whole climb of 1,100
 // moves, a median of 45 and a hardest floor of 70 on the last ten); raise
 // these as it does.
-constexpr int wholeClimbAtLeast = 760;
-constexpr double lastTenMedianAtLeast = 34;
+constexpr int wholeClimbAtLeast = 780;
+constexpr double lastTenMedianAtLeast = 36;
 constexpr int lastTenHardestAtLeast = 49;
 constexpr double rankCorrelationAtLeast = 0.7;
 
