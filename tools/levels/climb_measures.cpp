@@ -167,14 +167,13 @@ namespace {
 
 /// A piece of a floor that another floor's way up passes through (a pocket
 /// reached by a drop from above) matters when that way up changes without it.
-bool shapesAnotherWayUp(const LevelSet& set, const ClimbMeasures& climb,
-                        const std::vector<ClimbState>& starts, int floor, const FloorPiece& piece) {
+bool shapesAnotherWayUp(const LevelSet& set, const ClimbGraph& graph, const ClimbMeasures& climb,
+                        int floor, const FloorPiece& piece) {
     const LevelSet changed = without(set, floor, piece);
-    for (std::size_t other = 0; other < climb.floors.size(); ++other) {
-        const FloorMeasures& measures = climb.floors[other];
+    for (const FloorMeasures& measures : climb.floors) {
         const std::vector<int>& visited = measures.floorsVisited;
         if (std::find(visited.begin(), visited.end(), floor) != visited.end() &&
-            wayUpFrom(changed, starts[other]) != measures.moves())
+            wayUpFrom(changed, stateOf(graph, measures.solution.start)) != measures.moves())
             return true;
     }
     return false;
@@ -186,7 +185,6 @@ ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
                            const std::vector<FloorSolution>& solutions, int firstJudged) {
     ClimbMeasures climb;
     climb.wholeClimbMoves = wholeClimbMoves(graph);
-    std::vector<ClimbState> starts(solutions.size());
     for (const FloorSolution& solution : solutions) {
         FloorMeasures floor;
         floor.solution = solution;
@@ -197,7 +195,6 @@ ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
         floor.softLocks = play.softLocks;
         if (solution.solved && !solution.passedThrough) {
             const ClimbState start = stateOf(graph, solution.start);
-            starts[climb.floors.size()] = start;
             replaySolution(set, start, floor);
             floor.spikeTiming = spikesCostMoves(set, start, floor.moves());
             if (solution.floor + 1 >= firstJudged)
@@ -213,7 +210,7 @@ ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
         std::vector<FloorPiece>& pieces = climb.floors[floor].decorations;
         pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
                                     [&](const FloorPiece& piece) {
-                                        return shapesAnotherWayUp(set, climb, starts,
+                                        return shapesAnotherWayUp(set, graph, climb,
                                                                   static_cast<int>(floor), piece);
                                     }),
                      pieces.end());
