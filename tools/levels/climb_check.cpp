@@ -9,17 +9,7 @@
 
 std::vector<bool> nodesReachingEnding(const ClimbGraph& graph) {
     const std::size_t count = graph.nodes.size();
-    std::vector<std::uint32_t> firstIn(count + 1, 0);
-    for (const ClimbEdge& edge : graph.edges)
-        ++firstIn[edge.to + 1];
-    for (std::size_t i = 0; i < count; ++i)
-        firstIn[i + 1] += firstIn[i];
-    std::vector<std::uint32_t> sources(graph.edges.size());
-    std::vector<std::uint32_t> filled(firstIn.begin(), firstIn.end() - 1);
-    for (std::uint32_t from = 0; from < count; ++from)
-        for (std::uint32_t e = graph.firstEdge[from]; e < graph.firstEdge[from + 1]; ++e)
-            sources[filled[graph.edges[e].to]++] = from;
-
+    const ClimbSources sources = sourcesOf(graph);
     std::vector<bool> reaches(count, false);
     std::vector<std::uint32_t> queue;
     for (std::uint32_t node = 0; node < count; ++node)
@@ -28,10 +18,11 @@ std::vector<bool> nodesReachingEnding(const ClimbGraph& graph) {
             queue.push_back(node);
         }
     for (std::size_t next = 0; next < queue.size(); ++next)
-        for (std::uint32_t i = firstIn[queue[next]]; i < firstIn[queue[next] + 1]; ++i)
-            if (!reaches[sources[i]]) {
-                reaches[sources[i]] = true;
-                queue.push_back(sources[i]);
+        for (std::uint32_t i = sources.firstInto[queue[next]];
+             i < sources.firstInto[queue[next] + 1]; ++i)
+            if (!reaches[sources.from[i]]) {
+                reaches[sources.from[i]] = true;
+                queue.push_back(sources.from[i]);
             }
     return reaches;
 }

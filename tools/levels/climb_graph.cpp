@@ -115,3 +115,23 @@ ClimbState stateOf(const ClimbGraph& graph, std::uint32_t node) {
     const ClimbNode& here = graph.nodes[node];
     return ClimbState{here.floor, here.player, graph.blockSets[here.blockSet], here.spikePhase};
 }
+
+ClimbSources sourcesOf(const ClimbGraph& graph) {
+    const std::size_t count = graph.nodes.size();
+    ClimbSources sources;
+    sources.firstInto.assign(count + 1, 0);
+    for (const ClimbEdge& edge : graph.edges)
+        ++sources.firstInto[edge.to + 1];
+    for (std::size_t i = 0; i < count; ++i)
+        sources.firstInto[i + 1] += sources.firstInto[i];
+    sources.into.resize(graph.edges.size());
+    sources.from.resize(graph.edges.size());
+    std::vector<std::uint32_t> filled(sources.firstInto.begin(), sources.firstInto.end() - 1);
+    for (std::uint32_t node = 0; node < count; ++node)
+        for (std::uint32_t e = graph.firstEdge[node]; e < graph.firstEdge[node + 1]; ++e) {
+            const std::uint32_t slot = filled[graph.edges[e].to]++;
+            sources.into[slot] = e;
+            sources.from[slot] = node;
+        }
+    return sources;
+}

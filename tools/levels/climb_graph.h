@@ -37,6 +37,21 @@ struct ClimbGraph {
     std::vector<bool> entered;         // reached by a floor change (or the start)
 };
 
+/// The node stands above `floor`: on a higher floor, or past the last one.
+inline bool isAbove(const ClimbNode& node, int floor) {
+    return node.rest != Rest::Loop && node.floor > floor;
+}
+
+/// Every edge, listed by the node it leads to: node i's incoming edges are
+/// edges[into[firstInto[i]] .. into[firstInto[i+1]]) and come from from[...].
+struct ClimbSources {
+    std::vector<std::uint32_t> firstInto;
+    std::vector<std::uint32_t> into; // edge indices, grouped by target
+    std::vector<std::uint32_t> from; // the source node of into[k]
+};
+
+ClimbSources sourcesOf(const ClimbGraph& graph);
+
 /// Explores the climb from floor 1, row 8, column 8, spike phase 0. After an
 /// ending a new game starts on floor 1 on the ending's cell and phase.
 ClimbGraph exploreClimb(const LevelSet& set);

@@ -4,6 +4,7 @@
 
 #include "climb_describe.h"
 #include "floor_search.h"
+#include "gameplay/rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +12,32 @@
 
 namespace {
 
-/// Replays a floor's solution: the floors it passes through and how often
-/// a push moves another block than the last one pushed. A floor change
-/// rebuilds the blocks, so the next push after it starts afresh.
+/// A plain step: no push, no jump, no floor change.
+bool isPlainStep(const MoveResult& move) {
+    return !move.pushed && !move.teleported && !move.landing.changedFloor;
+}
+
+/// Replays a floor's solution: the floors it passes through, how often a
+/// push moves another block than the last one pushed, and the waits. A floor
+/// change rebuilds the blocks, so the next push after it starts afresh.
 void replaySolution(const LevelSet& set, const ClimbState& start, FloorMeasures& floor) {
     ClimbState state = start;
     bool pushedBefore = false;
     CellPos lastPushed;
+    int lastDirection = -1; // of the move before, when it was a plain step
+    CellPos lastFrom;
+    bool lastCounted = false;
     for (char key : floor.solution.keys) {
-        MoveResult move = applyMove(set, state, directionOfKey(key));
+        const int direction = directionOfKey(key);
+        MoveResult move = applyMove(set, state, direction);
+        // The reverse of a plain step, back to where that step began.
+        const bool undoes = isPlainStep(move) && lastDirection >= 0 &&
+                            (direction + 2) % directionCount == lastDirection &&
+                            move.landing.state.player == lastFrom;
+        floor.waits += undoes ? (lastCounted ? 1 : 2) : 0;
+        lastCounted = undoes;
+        lastDirection = isPlainStep(move) ? direction : -1;
+        lastFrom = state.player;
         if (move.pushed) {
             floor.boxChanges += pushedBefore && !(move.pushedFrom == lastPushed);
             pushedBefore = true;
@@ -51,6 +69,22 @@ std::vector<ClimbState> arrivalsOf(const ClimbGraph& graph, int floor) {
             arrivals.push_back(ClimbState{floor, here.player, {}, here.spikePhase});
     }
     return arrivals;
+}
+
+/// For each judged floor, the judged floor most like it (the lowest of a tie).
+void findLikestFloors(const LevelSet& set, int firstJudged, ClimbMeasures& climb) {
+    const int count = static_cast<int>(climb.floors.size());
+    for (int floor = firstJudged - 1; floor < count; ++floor)
+        for (int other = firstJudged - 1; other < count; ++other) {
+            if (other == floor)
+                continue;
+            const int alike = alikeInnerCells(set.grids[floor], set.grids[other]);
+            FloorMeasures& measures = climb.floors[static_cast<std::size_t>(floor)];
+            if (measures.likest < 0 || alike > measures.alikeCells) {
+                measures.likest = other;
+                measures.alikeCells = alike;
+            }
+        }
 }
 
 std::vector<FloorPiece> piecesOf(const LevelSet& set, int floor) {
@@ -158,6 +192,14 @@ int wholeClimbMoves(const ClimbGraph& graph) {
 
 } // namespace
 
+int alikeInnerCells(const LevelGrid& a, const LevelGrid& b) {
+    int alike = 0;
+    for (int row = 1; row + 1 < boardCells; ++row)
+        for (int column = 1; column + 1 < boardCells; ++column)
+            alike += isWalkable(a, row, column) == isWalkable(b, row, column);
+    return alike;
+}
+
 std::string pieceName(const FloorPiece& piece) {
     static const char* const names[] = {"pad", "spikes", "hole", "block"};
     return std::string(names[piece.kind]) + " at " + cellName(piece.cell);
@@ -185,6 +227,7 @@ ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
                            const std::vector<FloorSolution>& solutions, int firstJudged) {
     ClimbMeasures climb;
     climb.wholeClimbMoves = wholeClimbMoves(graph);
+    const std::vector<MistakeCost> costs = mistakeCosts(graph);
     for (const FloorSolution& solution : solutions) {
         FloorMeasures floor;
         floor.solution = solution;
@@ -193,6 +236,7 @@ ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
         floor.states = play.states;
         floor.mistakeStates = play.mistakeStates;
         floor.softLocks = play.softLocks;
+        floor.mistakeCost = costs[static_cast<std::size_t>(solution.floor)];
         if (solution.solved && !solution.passedThrough) {
             const ClimbState start = stateOf(graph, solution.start);
             replaySolution(set, start, floor);
@@ -203,8 +247,10 @@ ClimbMeasures measureClimb(const LevelSet& set, const ClimbGraph& graph,
                         floor.decorations.push_back(piece);
         }
         climb.solutionMoves += floor.moves();
+        climb.solutionWaits += floor.waits;
         climb.floors.push_back(std::move(floor));
     }
+    findLikestFloors(set, firstJudged, climb);
     // Only now are all the ways up known, those that cross other floors too.
     for (std::size_t floor = 0; floor < climb.floors.size(); ++floor) {
         std::vector<FloorPiece>& pieces = climb.floors[floor].decorations;

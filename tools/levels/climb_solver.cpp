@@ -39,10 +39,6 @@ class FloorSolver {
     }
 
   private:
-    static bool isAbove(const ClimbNode& node, int floor) {
-        return node.rest != Rest::Loop && node.floor > floor;
-    }
-
     void visit(std::uint32_t edge, std::vector<std::uint32_t>& queue) {
         const ClimbEdge& step = graph_.edges[edge];
         if (step.key == newGameKey || stamp_[step.to] == round_)

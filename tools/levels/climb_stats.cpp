@@ -39,6 +39,50 @@ std::string mistakeCell(const FloorMeasures& floor) {
     return text.str();
 }
 
+std::string percent(double share, int precision) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(precision) << 100.0 * share << "%";
+    return text.str();
+}
+
+std::string likestCell(const FloorMeasures& floor) {
+    if (floor.likest < 0)
+        return "";
+    return std::to_string(floor.likest + 1) + " (" +
+           percent(static_cast<double>(floor.alikeCells) / innerCells, 0) + ")";
+}
+
+std::string movesText(double moves) {
+    std::ostringstream text;
+    text << moves;
+    return text.str();
+}
+
+std::string mistakeCostCell(const MistakeCost& cost) {
+    std::vector<std::string> parts;
+    if (cost.worst >= 0)
+        parts.push_back("worst " + std::to_string(cost.worst) + " (down " +
+                        std::to_string(cost.worstDown) + "), median " + movesText(cost.median));
+    if (cost.stranded > 0)
+        parts.push_back(std::to_string(cost.stranded) + " without a way back");
+    return joined(parts, ", ");
+}
+
+/// The floor's worst way back is longer than its way up, or goes down more
+/// than one floor: "23 (worst 57, way up 40)", "27 (down 2)".
+std::string costlyMistake(const FloorMeasures& floor) {
+    const MistakeCost& cost = floor.mistakeCost;
+    std::vector<std::string> reasons;
+    if (cost.worst > floor.moves() && floor.solution.solved && !floor.solution.passedThrough)
+        reasons.push_back("worst " + std::to_string(cost.worst) + ", way up " +
+                          std::to_string(floor.moves()));
+    if (cost.worstDown > 1)
+        reasons.push_back("down " + std::to_string(cost.worstDown));
+    if (reasons.empty())
+        return "";
+    return std::to_string(floor.solution.floor + 1) + " (" + joined(reasons, ", ") + ")";
+}
+
 std::string towerCell(const FloorMeasures& floor) {
     if (!floor.isTowerRoute())
         return "";
@@ -59,14 +103,58 @@ void printFloorRow(std::ostream& out, const LevelSet& set, const FloorMeasures& 
     const FloorSolution& solution = floor.solution;
     out << "| " << solution.floor + 1 << " | ";
     if (solution.passedThrough)
-        out << "passed through | | | | ";
+        out << "passed through | | | | | ";
     else if (!solution.solved)
-        out << "unsolved | | | | ";
+        out << "unsolved | | | | | ";
     else
         out << floor.moves() << " | " << solution.pushes << " | " << floor.boxChanges << " | "
-            << solution.jumps << " | ";
-    out << floorMechanics(set, floor) << " | " << mistakeCell(floor) << " | " << towerCell(floor)
-        << " | " << decorationCell(floor) << " | " << floor.states << " |\n";
+            << solution.jumps << " | " << floor.waits << " | ";
+    out << floorMechanics(set, floor) << " | " << mistakeCell(floor) << " | "
+        << mistakeCostCell(floor.mistakeCost) << " | " << towerCell(floor) << " | "
+        << likestCell(floor) << " | " << decorationCell(floor) << " | " << floor.states << " |\n";
+}
+
+void printWaits(std::ostream& out, const ClimbMeasures& climb) {
+    const FloorMeasures* most = nullptr;
+    for (const FloorMeasures& floor : climb.floors)
+        if (floor.solution.floor + 1 >= firstCombinedFloor && (!most || floor.waits > most->waits))
+            most = &floor;
+    out << "Waits: " << climb.solutionWaits << " of " << climb.solutionMoves << " moves ("
+        << percent(climb.solutionMoves > 0
+                       ? static_cast<double>(climb.solutionWaits) / climb.solutionMoves
+                       : 0.0,
+                   1)
+        << ")";
+    if (most)
+        out << "; most on one floor from " << firstCombinedFloor << " on: " << most->waits
+            << " (floor " << most->solution.floor + 1 << ")";
+    out << ".\n";
+}
+
+void printLikestPair(std::ostream& out, const ClimbMeasures& climb) {
+    const FloorMeasures* likest = nullptr;
+    for (const FloorMeasures& floor : climb.floors)
+        if (floor.likest >= 0 && (!likest || floor.alikeCells > likest->alikeCells))
+            likest = &floor;
+    out << "Most alike floors from " << firstCombinedFloor << " on: ";
+    if (!likest) {
+        out << "none.\n";
+        return;
+    }
+    out << likest->solution.floor + 1 << " and " << likest->likest + 1 << ", "
+        << percent(static_cast<double>(likest->alikeCells) / innerCells, 0)
+        << " of the inner cells alike.\n";
+}
+
+void printCostlyMistakes(std::ostream& out, const ClimbMeasures& climb) {
+    std::vector<std::string> costly;
+    for (const FloorMeasures& floor : climb.floors) {
+        std::string entry = costlyMistake(floor);
+        if (!entry.empty())
+            costly.push_back(std::move(entry));
+    }
+    out << "Mistakes whose way back is longer than the way up or goes down more than one floor: "
+        << (costly.empty() ? "none" : joined(costly, "; ")) << ".\n";
 }
 
 void printSummary(std::ostream& out, const ClimbMeasures& climb) {
@@ -103,6 +191,9 @@ void printSummary(std::ostream& out, const ClimbMeasures& climb) {
         << "Decorations on floors " << firstCombinedFloor << " on: " << decorations << ".\n"
         << "Walks of more than 20 moves: " << (walks.empty() ? "none" : joined(walks, ", "))
         << ".\n";
+    printWaits(out, climb);
+    printLikestPair(out, climb);
+    printCostlyMistakes(out, climb);
 }
 
 } // namespace
@@ -128,9 +219,9 @@ std::string floorMechanics(const LevelSet& set, const FloorMeasures& floor) {
 }
 
 void printStatsTable(std::ostream& out, const LevelSet& set, const ClimbMeasures& climb) {
-    out << "| Floor | Moves | Pushes | Box changes | Jumps | Mechanics | Mistake states | "
-           "Tower route | Decorations | States |\n"
-        << "|---:|---:|---:|---:|---:|---|---:|---|---|---:|\n";
+    out << "| Floor | Moves | Pushes | Box changes | Jumps | Waits | Mechanics | Mistake states | "
+           "Mistake cost | Tower route | Likest | Decorations | States |\n"
+        << "|---:|---:|---:|---:|---:|---:|---|---:|---|---|---|---|---:|\n";
     for (const FloorMeasures& floor : climb.floors)
         printFloorRow(out, set, floor);
     printSummary(out, climb);

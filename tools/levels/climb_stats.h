@@ -17,6 +17,7 @@ constexpr int firstCombinedFloor = 11;
 std::string floorMechanics(const LevelSet& set, const FloorMeasures& floor);
 
 /// A Markdown table, one row per floor: moves, pushes, box changes, jumps,
-/// mechanics, mistake states, the floors a tower route passes through,
-/// decorations and reachable states; then the whole climb's figures.
+/// waits, mechanics, mistake states and their cost, the floors a tower route
+/// passes through, the likest floor, decorations and reachable states; then
+/// the whole climb's figures.
 void printStatsTable(std::ostream& out, const LevelSet& set, const ClimbMeasures& climb);

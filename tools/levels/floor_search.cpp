@@ -34,7 +34,7 @@ bool isAbove(const Landing& landing, int floor) {
 /// is kept as a flag on its source instead.
 struct FloorGraph {
     std::vector<Landing> states;
-    std::vector<std::vector<std::size_t>> moves; // in-floor successors
+    FloorMoves moves; // in-floor successors
     std::vector<bool> exitsUp;
     std::vector<bool> exitsDown; // leaves downward, or loops
 };
@@ -91,11 +91,11 @@ class FloorExplorer {
 };
 
 /// The states from which a state with `exits` set can be reached by moves on the floor.
-std::vector<bool> statesReaching(const FloorGraph& graph, const std::vector<bool>& exits) {
-    const std::size_t count = graph.states.size();
+std::vector<bool> statesReaching(const FloorMoves& moves, const std::vector<bool>& exits) {
+    const std::size_t count = moves.size();
     std::vector<std::vector<std::size_t>> sources(count);
     for (std::size_t from = 0; from < count; ++from)
-        for (std::size_t to : graph.moves[from])
+        for (std::size_t to : moves[from])
             sources[to].push_back(from);
     std::vector<bool> reaches = exits;
     std::vector<std::size_t> queue;
@@ -140,20 +140,25 @@ int shortestWayUp(const LevelSet& set, const ClimbState& start) {
     return -1;
 }
 
+FloorVerdicts judgeFloorStates(const FloorMoves& moves, const std::vector<bool>& exitsUp) {
+    FloorVerdicts verdicts;
+    verdicts.canClimb = statesReaching(moves, exitsUp);
+    verdicts.mistake.assign(moves.size(), false);
+    for (std::size_t from = 0; from < moves.size(); ++from)
+        if (verdicts.canClimb[from])
+            for (std::size_t to : moves[from])
+                verdicts.mistake[to] = verdicts.mistake[to] || !verdicts.canClimb[to];
+    return verdicts;
+}
+
 FloorPlay playFloor(const LevelSet& set, int floor, const std::vector<ClimbState>& arrivals) {
     const FloorGraph graph = FloorExplorer(set, floor).run(arrivals);
-    const std::vector<bool> canClimb = statesReaching(graph, graph.exitsUp);
-    const std::vector<bool> canLeave = statesReaching(graph, eitherExit(graph));
+    const FloorVerdicts verdicts = judgeFloorStates(graph.moves, graph.exitsUp);
+    const std::vector<bool> canLeave = statesReaching(graph.moves, eitherExit(graph));
     FloorPlay play;
     play.states = graph.states.size();
-    std::vector<bool> mistake(play.states, false);
-    for (std::size_t from = 0; from < play.states; ++from) {
-        if (!canLeave[from])
-            ++play.softLocks;
-        if (canClimb[from])
-            for (std::size_t to : graph.moves[from])
-                mistake[to] = mistake[to] || !canClimb[to];
-    }
-    play.mistakeStates = static_cast<std::size_t>(std::count(mistake.begin(), mistake.end(), true));
+    play.softLocks = static_cast<std::size_t>(std::count(canLeave.begin(), canLeave.end(), false));
+    play.mistakeStates = static_cast<std::size_t>(
+        std::count(verdicts.mistake.begin(), verdicts.mistake.end(), true));
     return play;
 }

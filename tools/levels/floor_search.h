@@ -23,6 +23,21 @@ struct FloorPlay {
     std::size_t softLocks = 0;     // states with no way off the floor at all
 };
 
+/// A floor's states as indices 0..n-1 and, for each, the states one move on
+/// the floor leads to (moves that leave the floor are not in it).
+using FloorMoves = std::vector<std::vector<std::size_t>>;
+
+/// What each state of a floor can still do, played on the floor only.
+struct FloorVerdicts {
+    std::vector<bool> canClimb; // the floor above can be reached without leaving the floor
+    std::vector<bool> mistake;  // entered by a mistake: one move from a state that can climb
+                                // into one that cannot
+};
+
+/// Judges a floor's states from its moves and from which states have a move
+/// up (to a floor above or the ending). The one definition of a mistake.
+FloorVerdicts judgeFloorStates(const FloorMoves& moves, const std::vector<bool>& exitsUp);
+
 /// Plays `floor` from each arrival (cell and spike phase; the floor's blocks
 /// fresh from its file). A mistake is a move from a state that can still
 /// reach the floor above without leaving the floor into one that cannot.
