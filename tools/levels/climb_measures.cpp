@@ -26,7 +26,7 @@ void replaySolution(const LevelSet& set, const ClimbState& start, FloorMeasures&
     CellPos lastPushed;
     int lastDirection = -1; // of the move before, when it was a plain step
     CellPos lastFrom;
-    bool lastCounted = false;
+    bool closedPair = false; // the move before ended a back-and-forth
     for (char key : floor.solution.keys) {
         const int direction = directionOfKey(key);
         MoveResult move = applyMove(set, state, direction);
@@ -34,8 +34,9 @@ void replaySolution(const LevelSet& set, const ClimbState& start, FloorMeasures&
         const bool undoes = isPlainStep(move) && lastDirection >= 0 &&
                             (direction + 2) % directionCount == lastDirection &&
                             move.landing.state.player == lastFrom;
-        floor.waits += undoes ? (lastCounted ? 1 : 2) : 0;
-        lastCounted = undoes;
+        // Back-and-forths do not share a move: "DAD" is one, "DADA" two.
+        closedPair = undoes && !closedPair;
+        floor.waits += closedPair ? 2 : 0;
         lastDirection = isPlainStep(move) ? direction : -1;
         lastFrom = state.player;
         if (move.pushed) {

@@ -26,9 +26,9 @@ struct FloorMeasures {
     std::size_t softLocks = 0;      // states with no way off the floor (the check forbids them)
     std::vector<int> floorsVisited; // other floors the way up passes through, in order
     int boxChanges = 0;             // pushes that move another block than the push before
-    /// Moves of the way up that undo the move before or are undone by the
-    /// next (a step and its reverse back to the same cell, neither pushing,
-    /// jumping nor changing floor): both moves of a back-and-forth count.
+    /// Moves of the way up spent going back and forth: a plain step (no push,
+    /// jump or floor change) followed by the reverse step back to the same
+    /// cell counts 2. Back-and-forths share no move: "DAD" is 2, "DADA" 4.
     int waits = 0;
     MistakeCost mistakeCost;             // the way back from the floor's mistake states
     int likest = -1;                     // the judged floor whose walls are most like this one's

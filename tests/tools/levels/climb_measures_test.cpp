@@ -1,6 +1,6 @@
 // climb_measures_test.cpp -- what the stats measure on small climbs: mistakes
 // and the way down that mends them, tower routes, box changes, decorations,
-// spike timing and the figures of the whole climb.
+// spike timing, waits, the likest floor and the figures of the whole climb.
 #include "climb_measures.h"
 #include "level_fixture.h"
 
@@ -136,6 +136,9 @@ TEST(ClimbMeasures, SpikesRisingOnTheWayForceAWait) {
     const FloorMeasures waiting = measure(directory).floors[1];
     EXPECT_TRUE(waiting.spikeTiming);
     EXPECT_GT(waiting.moves(), 14);
+    // Nowhere to wait but a step and its way back: both are waits, and the
+    // rest of the way is the fourteen moves of the corridor.
+    EXPECT_EQ(waiting.waits, waiting.moves() - 14) << waiting.solution.keys;
 
     rows = corridor;
     rows[1][3] = 'S'; // reached while the spikes are down and left before they rise
@@ -143,6 +146,33 @@ TEST(ClimbMeasures, SpikesRisingOnTheWayForceAWait) {
     const FloorMeasures passing = measure(directory).floors[1];
     EXPECT_FALSE(passing.spikeTiming);
     EXPECT_EQ(passing.moves(), 14);
+    EXPECT_EQ(passing.waits, 0);
+}
+
+TEST(ClimbMeasures, LikestFloorComparesWallsNotCodes) {
+    LevelDirectory directory("measure-likeness");
+    // Floor 3 has a wall bar in row 4; floor 4 has the same bar of unknown
+    // codes (walls too) and spikes and a hole where floor 3 is plain floor.
+    std::vector<std::string> rows = openRoom(LevelDirectory::easyLadder(3));
+    rows[4].replace(2, 4, "OOOO");
+    directory.write(3, levelText(rows));
+    rows = openRoom(LevelDirectory::easyLadder(4));
+    rows[4].replace(2, 4, "XXXX");
+    rows[6][3] = 'S';
+    rows[6][5] = 'H';
+    directory.write(4, levelText(rows));
+    directory.write(5, levelText(blockCorridor()));
+    const ClimbMeasures climb = measure(directory);
+    ASSERT_EQ(climb.floors.size(), static_cast<std::size_t>(floorCount));
+    EXPECT_EQ(climb.floors[2].likest, 3);
+    EXPECT_EQ(climb.floors[2].alikeCells, innerCells);
+    EXPECT_EQ(climb.floors[3].likest, 2);
+    EXPECT_EQ(climb.floors[3].alikeCells, innerCells);
+    EXPECT_EQ(climb.floors[0].alikeCells, innerCells);
+    // The corridor floor: of its inner cells rows 1 and 6 to 8 and column 8
+    // are open, like an open room's, and the bar is walled on both.
+    EXPECT_EQ(climb.floors[4].likest, 2);
+    EXPECT_EQ(climb.floors[4].alikeCells, 8 + 4 + 3 * 8 + 4);
 }
 
 TEST(ClimbMeasures, RampFiguresOfTheMoves) {
