@@ -15,6 +15,8 @@ namespace {
 // after a hard stretch. Each is named as a breather in the level guide.
 const std::set<int> breathers = {15, 23, 26};
 
+// The climb is measured once per test program: SetUpTestSuite runs before
+// the first of these tests, and the program runs as one CTest test.
 class ShippedClimb : public testing::Test {
   protected:
     static void SetUpTestSuite() {
