@@ -130,11 +130,8 @@ class WayBackSearch {
                 continue;
             }
             ways.push_back(moves);
-            const int down = floor - highest_[node];
-            if (moves > cost.worst || (moves == cost.worst && down > cost.worstDown)) {
-                cost.worst = moves;
-                cost.worstDown = down;
-            }
+            cost.worst = std::max(cost.worst, moves);
+            cost.deepestDown = std::max(cost.deepestDown, floor - highest_[node]);
         }
         cost.median = medianOf(ways);
         return cost;

@@ -22,7 +22,7 @@ struct MistakeCost {
     std::size_t mistakeStates = 0; // the floor's mistake states in the climb
     std::size_t stranded = 0;      // of those, with no way back at all
     int worst = -1;                // the longest way back, in moves (-1: none)
-    int worstDown = 0;             // floors below this one the worst way back must visit
+    int deepestDown = 0;           // most floors below this one any shortest way back must visit
     double median = 0;             // the middle way back (of those that have one)
 };
 

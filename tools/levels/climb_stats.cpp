@@ -62,7 +62,7 @@ std::string mistakeCostCell(const MistakeCost& cost) {
     std::vector<std::string> parts;
     if (cost.worst >= 0)
         parts.push_back("worst " + std::to_string(cost.worst) + " (down " +
-                        std::to_string(cost.worstDown) + "), median " + movesText(cost.median));
+                        std::to_string(cost.deepestDown) + "), median " + movesText(cost.median));
     if (cost.stranded > 0)
         parts.push_back(std::to_string(cost.stranded) + " without a way back");
     return joined(parts, ", ");
@@ -76,8 +76,8 @@ std::string costlyMistake(const FloorMeasures& floor) {
     if (cost.worst > floor.moves() && floor.solution.solved && !floor.solution.passedThrough)
         reasons.push_back("worst " + std::to_string(cost.worst) + ", way up " +
                           std::to_string(floor.moves()));
-    if (cost.worstDown > 1)
-        reasons.push_back("down " + std::to_string(cost.worstDown));
+    if (cost.deepestDown > 1)
+        reasons.push_back("down " + std::to_string(cost.deepestDown));
     if (reasons.empty())
         return "";
     return std::to_string(floor.solution.floor + 1) + " (" + joined(reasons, ", ") + ")";

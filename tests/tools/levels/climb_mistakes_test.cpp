@@ -32,7 +32,7 @@ TEST(MistakeCost, TheWayBackThroughTwoFloorsIsTheLongerWayAndIsNamed) {
     const MistakeCost& near = oneDown.mistakeCost;
     EXPECT_EQ(near.mistakeStates, oneDown.mistakeStates);
     EXPECT_EQ(near.stranded, 0u);
-    EXPECT_EQ(near.worstDown, 1);
+    EXPECT_EQ(near.deepestDown, 1);
     EXPECT_GT(near.worst, 8); // more than the walk from under the spikes to floor 4's ladder
     EXPECT_LE(near.median, near.worst);
 
@@ -46,7 +46,7 @@ TEST(MistakeCost, TheWayBackThroughTwoFloorsIsTheLongerWayAndIsNamed) {
     const MistakeCost& far = twoDown.mistakeCost;
     EXPECT_EQ(far.mistakeStates, twoDown.mistakeStates);
     EXPECT_EQ(far.stranded, 0u);
-    EXPECT_EQ(far.worstDown, 2);
+    EXPECT_EQ(far.deepestDown, 2);
     EXPECT_EQ(far.worst, near.worst + 12);
     EXPECT_EQ(far.median, near.median + 12);
 }
