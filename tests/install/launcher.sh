@@ -93,12 +93,12 @@ expect_player_folder() {
     [ -d "$1/data/save" ] && [ ! -L "$1/data/save" ] || fail "$1/data/save is not a folder of its own"
 }
 
-# start_headless HOME [OUT]: starts the launcher as that player without a
+# launch_headless HOME OUT: starts the launcher as that player without a
 # display: the game itself ends at once, before it reads or writes anything,
-# so the player's folder shows what the launcher alone did. The only message
-# must be the game's own (the launcher refused nothing).
-# launch_headless HOME OUT does the start and leaves the messages in OUT.err
-# (it fails nothing itself, so it can run in the background).
+# so the player's folder shows what the launcher alone did. It succeeds when
+# the only message is the game's own (the launcher refused nothing), and
+# leaves the messages in OUT.err; it fails no test itself, so it can run in
+# the background. start_headless HOME does the same and fails the test.
 NO_DISPLAY='velmora: cannot open a window: no display (set DISPLAY to an X display)'
 launch_headless() {
     local status=0
