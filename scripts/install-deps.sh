@@ -7,7 +7,7 @@ set -eu
 
 PACKAGES="g++ cmake make pkg-config libsfml-dev libx11-dev googletest libgtest-dev \
 libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick clang-format \
-desktop-file-utils appstream lintian dpkg-dev fakeroot file clang libclang-rt-14-dev"
+desktop-file-utils appstream lintian dpkg-dev fakeroot file clang libclang-rt-14-dev python3-debian"
 
 missing=""
 for p in $PACKAGES; do

@@ -390,3 +390,36 @@ expect_file() {
     cmp -s "$1" "$E2E_DIR/expected" ||
         fail "$1 holds $(od -c "$1" | head -3), expected $(od -c "$E2E_DIR/expected" | head -3)"
 }
+
+# expect_volume_knobs MUSIC SOUND: on the options page of a 400x400 window the
+# knobs stand at those volumes (each track runs from x 100 at 0 to 300 at
+# 100; a knob shows white 15 pixels above its track, where the track is not).
+expect_volume_knobs() {
+    expect_pixels "$((100 + 2 * $1)) 85 $WHITE music-knob-at-$1" \
+        "$((100 + 2 * $2)) 165 $WHITE sound-knob-at-$2"
+}
+
+# Settings files a player may already have, which a first start must leave
+# exactly as they are: KEPT_SETTINGS names them, place_settings CASE PATH
+# puts one at PATH, and settings_state PATH describes what is there (type,
+# mode, link target, contents, and the names beside it) for a before-and-after
+# comparison.
+KEPT_SETTINGS="zeros unreadable link broken-link folder"
+place_settings() {
+    case $1 in
+    zeros) printf '0\n0\n0' >"$2" ;;
+    unreadable) printf '5\n5\n1' >"$2" && chmod 000 "$2" ;;
+    link) printf '7\n7\n0' >"$2.mine" && ln -s "$2.mine" "$2" ;;
+    broken-link) ln -s "$2.elsewhere" "$2" ;;
+    folder) mkdir "$2" ;;
+    *) fail "unknown settings case $1" ;;
+    esac
+}
+settings_state() {
+    {
+        stat -c '%F %a' -- "$1"
+        readlink -- "$1"
+        cat -- "$1"
+        ls -A -- "$(dirname "$1")"
+    } 2>&1
+}
