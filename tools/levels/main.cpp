@@ -47,13 +47,10 @@ int play(const std::vector<std::string>& words) {
         return usageError;
     }
     const ClimbState start{floor - 1, CellPos{column, row}, {}, phase};
-    return runPlay(words[1], start, words.size() == 7 ? words[6] : "", std::cout);
+    return runPlay(words[1], start, words.size() == 7 ? words[6] : "", std::cout, std::cerr);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int runCommand(const std::vector<std::string>& args) {
     std::size_t shownPerFloor = defaultShownPerFloor;
     bool trace = false;
     std::vector<std::string> words;
@@ -75,9 +72,17 @@ int main(int argc, char** argv) {
     if (words[0] == "check")
         return runCheck(directory, std::cout, shownPerFloor);
     if (words[0] == "solve")
-        return trace ? runTrace(directory, std::cout) : runSolve(directory, std::cout);
+        return trace ? runTrace(directory, std::cout, std::cerr)
+                     : runSolve(directory, std::cout, std::cerr);
     if (words[0] == "stats")
-        return runStats(directory, std::cout);
+        return runStats(directory, std::cout, std::cerr);
     std::cerr << usage;
     return usageError;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return runWithinLimits([&] { return runCommand(args); }, std::cout, std::cerr);
 }
