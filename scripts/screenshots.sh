@@ -16,9 +16,10 @@ out=${SCREENSHOTS_OUT:-$root/docs}
 scratch=$(mktemp -d)
 xvfb=
 game_pid=
+stop() { [ -z "$1" ] || { kill "$1" 2>/dev/null && wait "$1" 2>/dev/null; } || true; }
 cleanup() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    stop "$game_pid"
+    stop "$xvfb"
     rm -rf "$scratch"
 }
 trap cleanup EXIT

@@ -32,7 +32,9 @@ start_screenshots() {
 expect_clean() {
     [ -z "$(ls -A "$work/tmp")" ] || fail "scratch left behind: $(ls -A "$work/tmp")"
     sleep 0.5
-    ! pgrep -s "$pid" >/dev/null || fail "processes left behind: $(pgrep -a -s "$pid")"
+    # A process that has ended but is not reaped yet holds nothing.
+    left=$(ps -o pid=,stat=,args= -s "$pid" 2>/dev/null | awk '$2 !~ /^Z/') || true
+    [ -z "$left" ] || fail "processes left behind: $left"
 }
 
 case $case in
