@@ -164,8 +164,8 @@ void readBlockLine(const std::string& line, int lineNumber, BlockAlternation& pe
     blocks.push_back(block);
 }
 
-void checkBoardShape(ParsedLevel& level, std::optional<int> count, int boardLinesRead,
-                     int extraBoardLine) {
+void checkBoardShape(ParsedLevel& level, ProblemLog& problems, std::optional<int> count,
+                     int boardLinesRead, int extraBoardLine) {
     bool shapeOk =
         count && *count == boardCells && boardLinesRead == boardCells && extraBoardLine == 0;
     if (extraBoardLine > 0)
@@ -183,9 +183,10 @@ void checkBoardShape(ParsedLevel& level, std::optional<int> count, int boardLine
     for (std::size_t r = 0; r < level.grid.size(); ++r) {
         if (level.grid[r].size() != boardCells) {
             shapeOk = false;
-            level.problems.push_back(
-                {static_cast<int>(r) + 2,
-                 "board line has " + std::to_string(level.grid[r].size()) + " cells, not 10"});
+            // A count line of a million asks for as many rows: counted too.
+            problems.add("row cells", static_cast<int>(r) + 2,
+                         "board line has " + std::to_string(level.grid[r].size()) +
+                             " cells, not 10");
         }
     }
     level.playable = shapeOk;
@@ -218,7 +219,7 @@ ParsedLevel parseLevel(std::istream& in, BlockAlternation& pending) {
             readBlockLine(lines[i], lineNumber, pending, level.blocks, problems);
         }
     }
-    checkBoardShape(level, count, boardLinesRead, extraBoardLine);
+    checkBoardShape(level, problems, count, boardLinesRead, extraBoardLine);
     if (!level.playable) {
         level.blocks.clear();
         pending = before;

@@ -161,6 +161,14 @@ TEST(ParseLevelTest, RepeatedProblemsAreCountedNotKeptOneByOne) {
     EXPECT_EQ(letters, 100000u);
     EXPECT_EQ(level.problems.front().line, 12);
     EXPECT_EQ(level.problems.front().more, 0u);
+
+    // A count line asking for 100,000 rows of one cell each.
+    std::string rows = "100000";
+    for (int i = 0; i < 100000; ++i)
+        rows += "\n.";
+    const ParsedLevel tall = parse(rows);
+    EXPECT_FALSE(tall.playable);
+    EXPECT_LE(tall.problems.size(), keptProblemsPerKind + 1);
 }
 
 TEST(ParseLevelTest, ABoardThatIsNotTenByTenIsUnplayable) {
