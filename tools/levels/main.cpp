@@ -20,7 +20,8 @@ constexpr const char* usage =
     "  stats  print a Markdown table of what each floor asks of a player\n"
     "  play   enter FLOOR (1-30) at ROW, COLUMN with spike phase PHASE (0-2), play\n"
     "         KEYS and draw the floor where the play stops (@ player, B block)\n"
-    "DIR is the directory holding level_1.csv .. level_30.csv (default data/levels)\n";
+    "DIR is the directory holding level_1.csv .. level_30.csv (default data/levels);\n"
+    "solve, stats and play stop with status 1 when one of them is missing or unreadable\n";
 
 constexpr int usageError = 2;
 
