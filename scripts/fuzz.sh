@@ -9,7 +9,7 @@
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: level settings palette sprite music)
 set -eu
 cd "$(dirname "$(readlink -f "$0")")/.."
-known=$(echo $(ls tests/fuzz/corpus))
+known=$(ls tests/fuzz/corpus | tr "\n" " " | sed "s/ $//")
 usage() {
     echo "fuzz.sh: $1" >&2
     echo "usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (SECONDS a whole number from 1;" \

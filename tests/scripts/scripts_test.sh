@@ -41,6 +41,7 @@ case $case in
 links)
     # Every script that finds the repository from its own path resolves links.
     for script in "$repo"/scripts/*.sh; do
+        # shellcheck disable=SC2016 # the text $0 itself is searched for
         if grep -q '\$0' "$script" && ! grep -q 'readlink -f "\$0"' "$script"; then
             fail "$(basename "$script") finds the repository from an unresolved \$0"
         fi

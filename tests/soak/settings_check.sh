@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # The soak sessions' check of the settings file the game wrote: three lines,
 # each an integer, and no line feed after the last. Sourced by session.sh and
 # by its own test (tests/scripts/scripts_test.sh).
