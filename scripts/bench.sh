@@ -2,7 +2,7 @@
 # Builds and runs the benchmarks and prints their table: a frame of the board,
 # a move, reading the floors, and the level tool's proof of the climb.
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$(readlink -f "$0")")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release
 export ALSOFT_DRIVERS=null

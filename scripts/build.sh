@@ -1,7 +1,7 @@
 #!/bin/sh
 # Configures and builds one build directory: scripts/build.sh DIR [cmake options...]
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$(readlink -f "$0")")/.."
 dir=$1
 shift
 jobs=$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)

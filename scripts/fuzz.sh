@@ -8,10 +8,24 @@
 # makes the script fail.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: level settings palette sprite music)
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$(readlink -f "$0")")/.."
+known=$(ls tests/fuzz/corpus | tr "\n" " " | sed "s/ $//")
+usage() {
+    echo "fuzz.sh: $1" >&2
+    echo "usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (SECONDS a whole number from 1;" \
+        "targets: $known)" >&2
+    exit 2
+}
 seconds=${1:-20}
 [ $# -gt 0 ] && shift
+# A target name where the seconds belong would leave libFuzzer without a limit.
+case $seconds in
+'' | *[!0-9]* | 0*) usage "SECONDS must be a whole number of seconds from 1, not '$seconds'" ;;
+esac
 targets=${*:-level settings palette sprite music}
+for target in $targets; do
+    [ -d "tests/fuzz/corpus/$target" ] || usage "unknown target '$target'"
+done
 
 ./scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -24,7 +38,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/findings build-fuzz/logs
 failed=""
 for target in $targets; do
-    [ -d "tests/fuzz/corpus/$target" ] || { echo "fuzz.sh: unknown target $target" >&2; exit 2; }
     mkdir -p "build-fuzz/corpus/$target"
     log="build-fuzz/logs/$target.log"
     # A parser that takes over 10 s on one input hangs as far as anyone is

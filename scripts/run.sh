@@ -3,7 +3,7 @@
 # root (the game reads data/ relative to its working directory). A first run
 # gets the game's default volumes.
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$(readlink -f "$0")")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh build -DVELMORA_TESTS=OFF
 

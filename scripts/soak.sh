@@ -8,7 +8,7 @@
 # Usage: scripts/soak.sh [MINUTES]   (default 1; SOAK_SEED repeats a run's
 # random choices, SOAK_BUILD picks the build directory, default build-soak)
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$(readlink -f "$0")")/.."
 minutes=${1:-1}
 build=${SOAK_BUILD:-build-soak}
 ./scripts/install-deps.sh

@@ -5,7 +5,7 @@
 # Headless when no display is set (Xvfb), with OpenAL on its silent driver.
 # Usage: scripts/test.sh [--no-sanitize]   (skips all three sanitizer steps)
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$(readlink -f "$0")")/.."
 ./scripts/install-deps.sh
 
 export ALSOFT_DRIVERS=null

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <iterator>
+#include <map>
 
 LevelGrid defaultLevel() {
     LevelGrid grid(boardCells, LevelRow(boardCells, std::string(floorCode)));
@@ -46,6 +47,32 @@ std::vector<std::string> splitFields(const std::string& line) {
 
 namespace {
 
+/// A file's problems as they are found: the first few of each kind with
+/// their text, the rest only counted.
+class ProblemLog {
+  public:
+    explicit ProblemLog(std::vector<LevelProblem>& problems) : problems_(problems) {}
+
+    void add(const std::string& kind, int line, const std::string& message) {
+        KindSeen& seen = kinds_[kind];
+        if (seen.kept < keptProblemsPerKind) {
+            seen.last = problems_.size();
+            ++seen.kept;
+            problems_.push_back({line, message, 0});
+        } else {
+            ++problems_[seen.last].more;
+        }
+    }
+
+  private:
+    struct KindSeen {
+        std::size_t kept = 0;
+        std::size_t last = 0; // index of the last kept problem of the kind
+    };
+    std::vector<LevelProblem>& problems_;
+    std::map<std::string, KindSeen> kinds_;
+};
+
 /// The file's lines, split at LF with a CR before it dropped, as a text-mode
 /// read gives them. A file that ends in a line feed has one more, empty, last
 /// line; an empty file has one empty line.
@@ -85,13 +112,13 @@ bool isBlank(const std::string& line) {
 
 /// The count line: every field is a number and the last one counts. Fields
 /// without a number are skipped, so "10," still reads as 10.
-std::optional<int> readCountLine(const std::string& line, std::vector<LevelProblem>& problems) {
+std::optional<int> readCountLine(const std::string& line, ProblemLog& problems) {
     std::optional<int> count;
     for (const std::string& field : splitFields(line)) {
         if (std::optional<int> value = parseNumberField(field))
             count = value;
         else
-            problems.push_back({1, "count line field \"" + field + "\" is not a number"});
+            problems.add("count field", 1, "count line field \"" + field + "\" is not a number");
     }
     return count;
 }
@@ -100,14 +127,14 @@ std::optional<int> readCountLine(const std::string& line, std::vector<LevelProbl
 /// leaves the alternation alone, as does a line after which the column or the
 /// row still has no value (a first block line with a single number).
 void readBlockLine(const std::string& line, int lineNumber, BlockAlternation& pending,
-                   std::vector<CellPos>& blocks, std::vector<LevelProblem>& problems) {
+                   std::vector<CellPos>& blocks, ProblemLog& problems) {
     std::vector<std::string> fields = splitFields(line);
     std::vector<int> numbers;
     for (const std::string& field : fields) {
         std::optional<int> value = parseNumberField(field);
         if (!value) {
-            problems.push_back({lineNumber, "block line field \"" + field +
-                                                "\" is not a 32-bit number; line ignored"});
+            problems.add("block field", lineNumber,
+                         "block line field \"" + field + "\" is not a 32-bit number; line ignored");
             return;
         }
         numbers.push_back(*value);
@@ -121,23 +148,24 @@ void readBlockLine(const std::string& line, int lineNumber, BlockAlternation& pe
         next.nextIsColumn = !next.nextIsColumn;
     }
     if (!next.column || !next.row) {
-        problems.push_back({lineNumber, "block line gives no row for its column; line ignored"});
+        problems.add("no row", lineNumber, "block line gives no row for its column; line ignored");
         return;
     }
     if (numbers.size() != 2)
-        problems.push_back({lineNumber, "block line has " + std::to_string(numbers.size()) +
-                                            " numbers, not column and row"});
+        problems.add("number count", lineNumber,
+                     "block line has " + std::to_string(numbers.size()) +
+                         " numbers, not column and row");
     pending = next;
     CellPos block{*next.column, *next.row};
     if (block.column < 0 || block.column >= boardCells || block.row < 0 || block.row >= boardCells)
-        problems.push_back({lineNumber, "block at column " + std::to_string(block.column) +
-                                            ", row " + std::to_string(block.row) +
-                                            " is off the board"});
+        problems.add("off board", lineNumber,
+                     "block at column " + std::to_string(block.column) + ", row " +
+                         std::to_string(block.row) + " is off the board");
     blocks.push_back(block);
 }
 
-void checkBoardShape(ParsedLevel& level, std::optional<int> count, int boardLinesRead,
-                     int extraBoardLine) {
+void checkBoardShape(ParsedLevel& level, ProblemLog& problems, std::optional<int> count,
+                     int boardLinesRead, int extraBoardLine) {
     bool shapeOk =
         count && *count == boardCells && boardLinesRead == boardCells && extraBoardLine == 0;
     if (extraBoardLine > 0)
@@ -155,9 +183,10 @@ void checkBoardShape(ParsedLevel& level, std::optional<int> count, int boardLine
     for (std::size_t r = 0; r < level.grid.size(); ++r) {
         if (level.grid[r].size() != boardCells) {
             shapeOk = false;
-            level.problems.push_back(
-                {static_cast<int>(r) + 2,
-                 "board line has " + std::to_string(level.grid[r].size()) + " cells, not 10"});
+            // A count line of a million asks for as many rows: counted too.
+            problems.add("row cells", static_cast<int>(r) + 2,
+                         "board line has " + std::to_string(level.grid[r].size()) +
+                             " cells, not 10");
         }
     }
     level.playable = shapeOk;
@@ -168,8 +197,9 @@ void checkBoardShape(ParsedLevel& level, std::optional<int> count, int boardLine
 ParsedLevel parseLevel(std::istream& in, BlockAlternation& pending) {
     ParsedLevel level;
     const BlockAlternation before = pending;
+    ProblemLog problems(level.problems);
     std::vector<std::string> lines = readLines(in);
-    std::optional<int> count = readCountLine(lines[0], level.problems);
+    std::optional<int> count = readCountLine(lines[0], problems);
     const int boardLines = count ? *count : 0;
     int boardLinesRead = 0;
     int extraBoardLine = 0; // line number of the first row past the tenth
@@ -184,12 +214,12 @@ ParsedLevel parseLevel(std::istream& in, BlockAlternation& pending) {
         } else if (isBlank(lines[i])) {
             // The empty last line that a final line feed leaves is normal.
             if (i + 1 != lines.size() || !lines[i].empty())
-                level.problems.push_back({lineNumber, "empty block line ignored"});
+                problems.add("empty line", lineNumber, "empty block line ignored");
         } else {
-            readBlockLine(lines[i], lineNumber, pending, level.blocks, level.problems);
+            readBlockLine(lines[i], lineNumber, pending, level.blocks, problems);
         }
     }
-    checkBoardShape(level, count, boardLinesRead, extraBoardLine);
+    checkBoardShape(level, problems, count, boardLinesRead, extraBoardLine);
     if (!level.playable) {
         level.blocks.clear();
         pending = before;

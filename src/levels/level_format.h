@@ -7,6 +7,7 @@
 
 #include "levels/cell_codes.h"
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -16,7 +17,12 @@
 struct LevelProblem {
     int line = 0;
     std::string message;
+    std::size_t more = 0; // later problems of the same kind, counted but not kept
 };
+
+/// Problems of one kind kept per file with their text; the rest are counted
+/// on the last one kept, so a file of a million blank lines costs no memory.
+constexpr std::size_t keptProblemsPerKind = 5;
 
 /// The column/row alternation of the block lines. It runs on across every
 /// file of one load, so it lives outside a single parse.
@@ -28,10 +34,11 @@ struct BlockAlternation {
 
 /// A level file as read.
 struct ParsedLevel {
-    LevelGrid grid;                     // the board lines as read, [row][column]
-    std::vector<CellPos> blocks;        // one per usable block line, in file order
-    std::vector<LevelProblem> problems; // everything malformed, in line order
-    bool playable = false;              // the count line is 10 and the board 10 by 10
+    LevelGrid grid;              // the board lines as read, [row][column]
+    std::vector<CellPos> blocks; // one per usable block line, in file order
+    std::vector<LevelProblem>
+        problems;          // what is malformed, in line order (see keptProblemsPerKind)
+    bool playable = false; // the count line is 10 and the board 10 by 10
 };
 
 /// The level a missing or unplayable file is replaced by: floor everywhere,

@@ -10,6 +10,6 @@ inline const char* const levelDirectory = "data/levels";
 std::string levelFilePath(int level);
 
 /// Reads every level file into levels and allPushables. A file that is
-/// missing, cannot be read (a folder, no permission) or whose board is not
-/// 10 by 10 gives the default level, no blocks.
+/// missing, cannot be read (a folder, no permission, a pipe, a device, over
+/// 1 MiB) or whose board is not 10 by 10 gives the default level, no blocks.
 void loadLevels();

@@ -34,18 +34,21 @@ LevelSet loadLevelSet(const std::string& directory, int count) {
         const std::string name = levelFileName(floor);
         const FileText file = readFileText(std::filesystem::path(directory) / name);
         if (file.status != FileStatus::read) {
-            // A file that cannot be read (a folder, no permission) is one the game does not have.
-            set.problems.push_back({name, 0,
-                                    file.status == FileStatus::missing
-                                        ? "missing; the game plays the default level"
-                                        : "cannot be read; the game plays the default level"});
+            // A file that cannot be read (a folder, no permission, a pipe, a
+            // huge file) is one the game does not have.
+            set.problems.push_back(
+                {name, 0,
+                 file.status == FileStatus::missing
+                     ? "missing; the game plays the default level"
+                     : "cannot be read (" + file.reason + "); the game plays the default level"});
+            set.unavailable.push_back(set.problems.back());
             useDefaultLevel(set);
             continue;
         }
         std::istringstream in(file.text);
         ParsedLevel parsed = parseLevel(in, pending);
         for (const LevelProblem& problem : parsed.problems)
-            set.problems.push_back({name, problem.line, problem.message});
+            set.problems.push_back({name, problem.line, problem.message, problem.more});
         if (!parsed.playable) {
             set.problems.push_back(
                 {name, 0,

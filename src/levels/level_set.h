@@ -6,6 +6,7 @@
 
 #include "levels/cell_codes.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct FileProblem {
     std::string file;
     int line = 0;
     std::string message;
+    std::size_t more = 0; // later problems of the same kind, counted but not listed
 };
 
 /// The thirty floors as the game would play them: unplayable and missing
@@ -25,6 +27,7 @@ struct LevelSet {
     std::vector<LevelGrid> grids;             // one per floor, [row][column]
     std::vector<std::vector<CellPos>> blocks; // the file's blocks per floor
     std::vector<FileProblem> problems;        // everything found while reading
+    std::vector<FileProblem> unavailable;     // of those, the files missing or unreadable
 };
 
 /// "level_1.csv" for floor index 0.

@@ -72,9 +72,23 @@ bool writeNewFile(const std::string& temporary, const std::string& text) {
     return false;
 }
 
+/// The file a write to `path` is meant for. A link (to a synced folder, say)
+/// stays a link: its target is rewritten in the target's own folder. Empty
+/// when the link leads nowhere or loops.
+std::string writeTarget(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+        return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? std::string() : target.string();
+}
+
 } // namespace
 
-bool replaceFileContents(const std::string& path, const std::string& text) {
+bool replaceFileContents(const std::string& requested, const std::string& text) {
+    const std::string path = writeTarget(requested);
+    if (path.empty())
+        return false;
     const std::string temporary = path + ".tmp";
     removeStaleTemporary(temporary);
     if (!writeNewFile(temporary, text))
@@ -92,7 +106,8 @@ bool replaceFileContents(const std::string& path, const std::string& text) {
 void loadSettings() {
     const FileText file = readFileText(settingsPath);
     // A file that is there but cannot be read now (no permission, a link to a
-    // drive that is not mounted) still holds the player's settings.
+    // drive that is not mounted) still holds the player's settings; a pipe, a
+    // device or a huge file in its place is nothing the game should replace.
     settingsUnreadable = file.status == FileStatus::unreadable;
     std::istringstream in(file.text);
     std::vector<int> values = readSettingsLines(in);

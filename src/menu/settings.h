@@ -12,8 +12,10 @@ inline const char* const settingsPath = "data/save/configuration.txt";
 /// is flushed to the disk and then renamed over the old file, so a crash, a
 /// power cut or a full disk never leaves a truncated file. The temporary file
 /// is always created new: a file or link left at its name is removed first,
-/// never written through. Returns false, leaving any old file untouched, on
-/// failure.
+/// never written through. When `path` is a link, the file it leads to is
+/// replaced the same way in its own folder and the link stays; a link that
+/// leads nowhere is left as it is. Returns false, leaving any old file
+/// untouched, on failure.
 bool replaceFileContents(const std::string& path, const std::string& text);
 
 /// Reads musicVolume, soundVolume and gameCompleted; what the file lacks is 0.

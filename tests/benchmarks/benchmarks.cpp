@@ -1,7 +1,9 @@
 // benchmarks.cpp -- how long the things that must be fast take: a frame of the
 // board (the budget is 16.7 ms at 60 frames per second), a move, reading the
-// floors, and the level tool's proof of the whole climb (seconds, not minutes).
+// floors, the level tool's proof of the whole climb (seconds, not minutes), and
+// its entry of a floor with tens of thousands of blocks falling.
 #include "climb_check.h"
+#include "climb_step.h"
 #include "gameplay/rules.h"
 #include "levels/board.h"
 #include "levels/level_set.h"
@@ -41,6 +43,23 @@ void proveTheClimb(benchmark::State& state) {
     }
 }
 BENCHMARK(proveTheClimb)->Unit(benchmark::kMillisecond);
+
+/// Entering a floor whose file puts N blocks on a hole: every one falls before
+/// the player moves. The level tool drops them in one pass, so this grows
+/// with N, not with N squared.
+void enterFloorWithBlocksOnAHole(benchmark::State& state) {
+    LevelSet set = loadLevelSet(levelDir);
+    set.grids[1][5][5] = "H";
+    set.blocks[1].assign(static_cast<std::size_t>(state.range(0)), CellPos{5, 5});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(enterFloor(set, 1, {1, 1}, 0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(enterFloorWithBlocksOnAHole)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 /// One frame of floor 30 at 800x800, drawn and shown (no frame-rate limit).
 void drawABoardFrame(benchmark::State& state) {

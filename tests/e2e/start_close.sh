@@ -74,6 +74,36 @@ garbage-icon)
     close_expecting_success
     expect_file data/save/configuration.txt '0\n0\n0'
     ;;
+special-files)
+    # A pipe nobody writes to as the settings, a link to /dev/zero and a file
+    # of 3 MB of blank lines as floors: the game neither waits on them nor
+    # reads them, plays the default floors, and leaves the settings alone.
+    make_fixture_data
+    mkfifo data/save/configuration.txt
+    ln -s /dev/zero data/levels/level_1.csv
+    head -c 3000000 /dev/zero | tr '\0' '\n' >data/levels/level_2.csv
+    start_game
+    wait_pixel 100 40 "$TITLE_RED" 20
+    # START: floor 1 is the default floor (a ladder at row 7, column 7).
+    click_until 200 230 "$(cell_x 7)" "$(cell_y 7)" "$LADDER"
+    close_expecting_success
+    [ -p data/save/configuration.txt ] || fail "the settings pipe was replaced"
+    [ "$(readlink data/levels/level_1.csv)" = /dev/zero ] || fail "the level link was changed"
+    ;;
+settings-link)
+    # The settings kept in a synced folder through a link: read through it,
+    # and on close the file it leads to is rewritten while the link stays.
+    make_fixture_data
+    mkdir -p ../synced
+    printf '35\n65\n0' >../synced/configuration.txt
+    ln -s "$(cd ../synced && pwd)/configuration.txt" data/save/configuration.txt
+    start_game
+    wait_pixel 100 40 "$TITLE_RED"
+    close_expecting_success
+    [ -L data/save/configuration.txt ] || fail "the settings link was replaced by a file"
+    expect_file ../synced/configuration.txt '35\n65\n0'
+    [ -z "$(find ../synced data/save -name '*.tmp')" ] || fail "a temporary file was left"
+    ;;
 *)
     fail "unknown scenario $1"
     ;;

@@ -19,6 +19,9 @@ void checkLevel(const ParsedLevel& level, const BlockAlternation& before,
                 const BlockAlternation& after, std::size_t lineCount) {
     for (const LevelProblem& problem : level.problems)
         require(problem.line >= 1 && static_cast<std::size_t>(problem.line) <= lineCount + 1);
+    // Repeated problems are counted, not kept: a handful per kind, whatever
+    // the file (eight kinds at most, and the count and shape lines).
+    require(level.problems.size() <= 8 * keptProblemsPerKind + 3);
     if (!level.playable) {
         require(level.blocks.empty());
         require(sameAlternation(before, after));

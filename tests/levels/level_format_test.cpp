@@ -143,6 +143,34 @@ TEST(ParseLevelTest, UnusableBlockLinesAreIgnoredWhole) {
     }
 }
 
+TEST(ParseLevelTest, RepeatedProblemsAreCountedNotKeptOneByOne) {
+    // 100,000 blank lines and 100,000 lines of letters after the board: the
+    // first few of each kind keep their text, the rest are counted on them.
+    std::string lines(100000, '\n');
+    for (int i = 0; i < 100000; ++i)
+        lines += "x,y\n";
+    lines += "4,5";
+    const ParsedLevel level = parse(levelText("10", lines));
+    EXPECT_TRUE(level.playable);
+    EXPECT_EQ(level.blocks, (std::vector<CellPos>{{4, 5}}));
+    EXPECT_EQ(level.problems.size(), 2 * keptProblemsPerKind);
+    std::size_t blank = 0, letters = 0;
+    for (const LevelProblem& problem : level.problems)
+        (problem.message.find("empty") != std::string::npos ? blank : letters) += 1 + problem.more;
+    EXPECT_EQ(blank, 100000u);
+    EXPECT_EQ(letters, 100000u);
+    EXPECT_EQ(level.problems.front().line, 12);
+    EXPECT_EQ(level.problems.front().more, 0u);
+
+    // A count line asking for 100,000 rows of one cell each.
+    std::string rows = "100000";
+    for (int i = 0; i < 100000; ++i)
+        rows += "\n.";
+    const ParsedLevel tall = parse(rows);
+    EXPECT_FALSE(tall.playable);
+    EXPECT_LE(tall.problems.size(), keptProblemsPerKind + 1);
+}
+
 TEST(ParseLevelTest, ABoardThatIsNotTenByTenIsUnplayable) {
     std::string nineLines = "10\n";
     for (int r = 0; r < 9; ++r)

@@ -1,10 +1,12 @@
 // level_loading_test.cpp -- the 30 files read into the game state, with missing and bad files.
 #include "levels/level_loading.h"
 
+#include "levels/file_text.h"
 #include "levels/level_format.h"
 
 #include "support/game_state_reset.h"
 #include "support/scratch_dir.h"
+#include "support/special_files.h"
 
 namespace {
 
@@ -66,6 +68,25 @@ TEST_F(LevelLoadingTest, AFileThatCannotBeReadPlaysTheDefaultLevel) {
     EXPECT_EQ(levels[4][0][4], "O");
     ASSERT_EQ(allPushables.size(), 1u);
     EXPECT_EQ(allPushables[0].level, 4);
+}
+
+TEST_F(LevelLoadingTest, PipesDevicesAndHugeFilesPlayTheDefaultLevelWithoutWaiting) {
+    if (!haveSpecialFiles())
+        GTEST_SKIP() << "no pipes or /dev/zero on this system";
+    writeAll();
+    for (int level : {2, 3, 4})
+        std::filesystem::remove(levelFilePath(level));
+    makePipe(levelFilePath(2));                                  // would wait for a writer
+    linkToEndlessDevice(levelFilePath(3));                       // would fill the memory
+    writeBlankLines(levelFilePath(4), 2 * maxDataFileBytes + 7); // far past any level
+    dir.write(levelFilePath(5), markedLevel(5, "3,5"));
+    EXPECT_TRUE(finishesWithin(loadLevels, levelFilePath(2))) << "loading waited on the pipe";
+    ASSERT_EQ(levels.size(), 30u);
+    for (int level : {2, 3, 4})
+        EXPECT_EQ(levels[static_cast<std::size_t>(level)], defaultLevel()) << level;
+    EXPECT_EQ(levels[5][0][5], "O");
+    ASSERT_EQ(allPushables.size(), 1u);
+    EXPECT_EQ(allPushables[0].level, 5);
 }
 
 TEST_F(LevelLoadingTest, AnUnplayableFileIsReplacedAndKeepsTheOthersInStep) {

@@ -3,6 +3,9 @@
 
 #include "support/game_state_reset.h"
 #include "support/scratch_dir.h"
+#include "support/special_files.h"
+
+#include "levels/file_text.h"
 
 #include <fstream>
 
@@ -132,6 +135,71 @@ TEST_F(SettingsTest, AFileThatExistsButCannotBeReadIsNeverWrittenOver) {
             fs::permissions(settingsPath, fs::perms::owner_read);
             EXPECT_EQ(dir.read(settingsPath), "70\n40\n1");
         }
+    }
+}
+
+TEST_F(SettingsTest, APipeADeviceOrAHugeFileIsZeroesWithoutWaitingAndIsKept) {
+    if (!haveSpecialFiles())
+        GTEST_SKIP() << "no pipes or /dev/zero on this system";
+    namespace fs = std::filesystem;
+    struct SpecialCase {
+        const char* name;
+        void (*make)();
+    };
+    for (const SpecialCase& c : {
+             SpecialCase{"pipe with no writer", [] { makePipe(settingsPath); }},
+             SpecialCase{"link to /dev/zero", [] { linkToEndlessDevice(settingsPath); }},
+             SpecialCase{"huge file", [] { writeBlankLines(settingsPath, maxDataFileBytes + 1); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("data");
+        c.make();
+        const fs::file_status before = fs::symlink_status(settingsPath);
+        const auto sizeBefore = fs::is_regular_file(before) ? fs::file_size(settingsPath) : 0;
+        musicVolume = soundVolume = gameCompleted = 77;
+        EXPECT_TRUE(finishesWithin(loadSettings, settingsPath)) << "loading waited on the pipe";
+        EXPECT_EQ(musicVolume, 0);
+        EXPECT_EQ(soundVolume, 0);
+        EXPECT_EQ(gameCompleted, 0);
+        musicVolume = 70;
+        saveSettings();
+        EXPECT_EQ(fs::symlink_status(settingsPath).type(), before.type());
+        if (fs::is_regular_file(before)) {
+            EXPECT_EQ(fs::file_size(settingsPath), sizeBefore);
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(std::string(settingsPath) + ".tmp")));
+    }
+}
+
+TEST_F(SettingsTest, ALinkedSettingsFileStaysALinkAndItsTargetIsRewritten) {
+    // A player keeps the settings in a synced folder, through one link or two.
+    namespace fs = std::filesystem;
+    for (bool twoLinks : {false, true}) {
+        SCOPED_TRACE(twoLinks ? "two links" : "one link");
+        fs::remove_all("data");
+        fs::remove_all("synced");
+        dir.write("synced/configuration.txt", "70\n40\n0");
+        fs::create_directories("data/save");
+        const fs::path target = fs::absolute("synced/configuration.txt");
+        if (twoLinks) {
+            fs::create_symlink(target, "synced/current.txt");
+            fs::create_symlink(fs::absolute("synced/current.txt"), settingsPath);
+        } else {
+            fs::create_symlink(target, settingsPath);
+        }
+        const fs::path firstLink = fs::read_symlink(settingsPath);
+        loadSettings();
+        EXPECT_EQ(musicVolume, 70);
+        EXPECT_EQ(soundVolume, 40);
+        gameCompleted = 1;
+        saveSettings();
+        ASSERT_TRUE(fs::is_symlink(fs::symlink_status(settingsPath)));
+        EXPECT_EQ(fs::read_symlink(settingsPath), firstLink);
+        EXPECT_EQ(twoLinks, fs::is_symlink(fs::symlink_status("synced/current.txt")));
+        EXPECT_EQ(dir.read("synced/configuration.txt"), "70\n40\n1");
+        // The temporary file was made and renamed beside the target.
+        EXPECT_FALSE(fs::exists(fs::symlink_status(std::string(settingsPath) + ".tmp")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status("synced/configuration.txt.tmp")));
     }
 }
 

@@ -16,6 +16,7 @@ E2E_NAME=soak
 . "$here/../e2e/lib.sh"
 . "$here/hostile_data.sh"
 . "$here/random_input.sh"
+. "$here/settings_check.sh"
 e2e_init "$kind-$seed"
 
 cp -r "$VELMORA_DATA" data
@@ -48,11 +49,7 @@ if grep -qE 'runtime error|ERROR: AddressSanitizer|ERROR: LeakSanitizer' "$E2E_D
     fail "sanitizer report in the game's error output"
 fi
 settings=data/save/configuration.txt
-[ -f "$settings" ] || fail "no settings file written"
-awk 'END { exit !(NR == 3) } !/^-?[0-9]+$/ { exit 1 }' "$settings" ||
-    fail "the settings file is not three integers: $(od -c "$settings" | head -3)"
-[ "$(tail -c 1 "$settings" | od -An -c | tr -d ' ')" != '\n' ] ||
-    fail "the settings file ends in a line feed"
+problem=$(check_settings_file "$settings") || fail "$problem"
 if [ "$kind" = ending ]; then
     [ "$(tail -n 1 "$settings")" = 1 ] || fail "the ending was not reached: no completion saved"
 fi

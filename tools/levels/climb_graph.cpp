@@ -10,7 +10,7 @@ namespace {
 /// Interns states as they are found, so each is explored once.
 class ClimbExplorer {
   public:
-    explicit ClimbExplorer(const LevelSet& set) : set_(set) {}
+    ClimbExplorer(const LevelSet& set, std::size_t maxStates) : set_(set), counter_(maxStates) {}
 
     ClimbGraph run() {
         std::uint32_t start = intern(enterFloor(set_, 0, gameStartCell, 0));
@@ -83,6 +83,7 @@ class ClimbExplorer {
         auto [it, added] =
             nodeIds_.try_emplace(keyOf(node), static_cast<std::uint32_t>(graph_.nodes.size()));
         if (added) {
+            counter_.add(node.floor);
             graph_.nodes.push_back(node);
             graph_.parent.push_back(0);
             graph_.parentEdge.emplace_back();
@@ -100,6 +101,7 @@ class ClimbExplorer {
     }
 
     const LevelSet& set_;
+    StateCounter counter_;
     ClimbGraph graph_;
     std::unordered_map<std::string, std::uint32_t> blockIds_;
     std::unordered_map<std::uint64_t, std::uint32_t> nodeIds_;
@@ -107,8 +109,8 @@ class ClimbExplorer {
 
 } // namespace
 
-ClimbGraph exploreClimb(const LevelSet& set) {
-    return ClimbExplorer(set).run();
+ClimbGraph exploreClimb(const LevelSet& set, std::size_t maxStates) {
+    return ClimbExplorer(set, maxStates).run();
 }
 
 ClimbState stateOf(const ClimbGraph& graph, std::uint32_t node) {

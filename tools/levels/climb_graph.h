@@ -3,6 +3,7 @@
 #pragma once
 
 #include "climb_step.h"
+#include "search_cap.h"
 
 #include <cstdint>
 #include <vector>
@@ -54,7 +55,8 @@ ClimbSources sourcesOf(const ClimbGraph& graph);
 
 /// Explores the climb from floor 1, row 8, column 8, spike phase 0. After an
 /// ending a new game starts on floor 1 on the ending's cell and phase.
-ClimbGraph exploreClimb(const LevelSet& set);
+/// Throws SearchCapReached when the climb has `maxStates` states or more.
+ClimbGraph exploreClimb(const LevelSet& set, std::size_t maxStates = defaultMaxStates);
 
 /// The state a node stands for (its blocks included).
 ClimbState stateOf(const ClimbGraph& graph, std::uint32_t node);

@@ -3,6 +3,7 @@
 
 #include "climb_describe.h"
 #include "gameplay/rules.h"
+#include "problem_output.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ std::string drawFloor(const LevelSet& set, const ClimbState& state) {
     for (int row = 0; row < static_cast<int>(grid.size()); ++row) {
         for (int column = 0; column < static_cast<int>(grid[row].size()); ++column) {
             const CellPos cell{column, row};
-            std::string mark = grid[row][column];
+            // A cell code is the file's own bytes: escaped, as the check prints them.
+            std::string mark = escapeBytes(grid[row][column]);
             if (state.player == cell)
                 mark = "@";
             else if (blockAt(state.blocks, cell) >= 0)
@@ -57,7 +59,8 @@ Rest replayKeys(const LevelSet& set, const ClimbState& start, const std::string&
     for (std::size_t i = 0; i < keys.size() && at.rest == Rest::OnFloor; ++i) {
         const int direction = directionOfKey(keys[i]);
         if (direction < 0) {
-            out << "key " << i + 1 << ": '" << keys[i] << "' is none of W, A, S, D\n";
+            out << "key " << i + 1 << ": '" << escapeBytes(std::string(1, keys[i]))
+                << "' is none of W, A, S, D\n";
             continue;
         }
         const int floor = at.state.floor;

@@ -3,6 +3,7 @@
 
 #include "gameplay/rules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -11,12 +12,17 @@ namespace {
 constexpr int stepX[directionCount] = {0, -1, 0, 1};
 constexpr int stepY[directionCount] = {-1, 0, 1, 0};
 
-/// Every block standing on a hole falls, one after another, before the
-/// player can move again; a fallen block is gone.
+/// Every block standing on a hole falls before the player can move again,
+/// and a fallen block is gone. The game shows them fall one at a time; as
+/// nothing else moves meanwhile, the blocks left are those on no hole, in
+/// their order, and they are found in one pass.
 void dropFallingBlocks(const LevelGrid& grid, std::vector<CellPos>& blocks) {
-    for (int fall = fallingBlockIndex(grid, blocks); fall >= 0;
-         fall = fallingBlockIndex(grid, blocks))
-        blocks.erase(blocks.begin() + fall);
+    blocks.erase(std::remove_if(blocks.begin(), blocks.end(),
+                                [&](CellPos block) {
+                                    const std::string* cell = cellAt(grid, block.row, block.column);
+                                    return cell && *cell == holeCode;
+                                }),
+                 blocks.end());
 }
 
 /// Lets the board act until the player stands still, leaves the top or

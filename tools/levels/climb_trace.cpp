@@ -2,6 +2,8 @@
 // prints the player's floor and cell after every key.
 #include "climb_trace.h"
 
+#include "commands.h"
+
 #include <string>
 
 namespace {
@@ -75,8 +77,10 @@ void printTrace(std::ostream& out, const ClimbTrace& trace) {
         out << "the solutions do not reach the ending\n";
 }
 
-int runTrace(const std::string& directory, std::ostream& out) {
+int runTrace(const std::string& directory, std::ostream& out, std::ostream& err) {
     const LevelSet set = loadLevelSet(directory);
+    if (reportUnavailableFiles(set, err))
+        return 1;
     const ClimbTrace trace = traceSolutions(set, solveFloors(exploreClimb(set)));
     printTrace(out, trace);
     return trace.complete ? 0 : 1;

@@ -35,4 +35,4 @@ ClimbTrace traceSolutions(const LevelSet& set, const std::vector<FloorSolution>&
 void printTrace(std::ostream& out, const ClimbTrace& trace);
 
 /// The solve command with --trace; returns 0 when the trace reaches the ending.
-int runTrace(const std::string& directory, std::ostream& out);
+int runTrace(const std::string& directory, std::ostream& out, std::ostream& err);

@@ -7,8 +7,11 @@
 #include "level_lint.h"
 #include "problem_output.h"
 
+#include "search_cap.h"
+
 #include <chrono>
 #include <iomanip>
+#include <new>
 
 namespace {
 
@@ -39,7 +42,9 @@ int runCheck(const std::string& directory, std::ostream& out, std::size_t shownP
     out << escapeBytes(directory) << ": " << floorCount << " floors, " << graph.nodes.size()
         << " states searched in " << std::fixed << std::setprecision(2) << secondsSince(start)
         << " s: ";
-    const std::size_t total = fileProblems.size() + climbProblems.size();
+    std::size_t total = climbProblems.size();
+    for (const FileProblem& problem : fileProblems)
+        total += 1 + problem.more;
     if (total == 0) {
         out << "ok, the ending can be reached from every state\n";
         return 0;
@@ -48,8 +53,29 @@ int runCheck(const std::string& directory, std::ostream& out, std::size_t shownP
     return 1;
 }
 
-int runSolve(const std::string& directory, std::ostream& out) {
+int runWithinLimits(const std::function<int()>& command, std::ostream& out, std::ostream& err) {
+    try {
+        return command();
+    } catch (const SearchCapReached& stop) {
+        out.flush();
+        err << "velmora-levels: " << stop.what() << "\n";
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        err << "velmora-levels: out of memory while searching the climb\n";
+    }
+    return 1;
+}
+
+bool reportUnavailableFiles(const LevelSet& set, std::ostream& err) {
+    for (const FileProblem& problem : set.unavailable)
+        err << escapeBytes(formatProblem(problem)) << "\n";
+    return !set.unavailable.empty();
+}
+
+int runSolve(const std::string& directory, std::ostream& out, std::ostream& err) {
     const LevelSet set = loadLevelSet(directory);
+    if (reportUnavailableFiles(set, err))
+        return 1;
     const std::vector<FloorSolution> solutions = solveFloors(exploreClimb(set));
     for (const FloorSolution& solution : solutions) {
         out << "floor " << solution.floor + 1 << ": ";
@@ -64,13 +90,18 @@ int runSolve(const std::string& directory, std::ostream& out) {
 }
 
 int runPlay(const std::string& directory, const ClimbState& start, const std::string& keys,
-            std::ostream& out) {
-    replayKeys(loadLevelSet(directory), start, keys, out);
+            std::ostream& out, std::ostream& err) {
+    const LevelSet set = loadLevelSet(directory);
+    if (reportUnavailableFiles(set, err))
+        return 1;
+    replayKeys(set, start, keys, out);
     return 0;
 }
 
-int runStats(const std::string& directory, std::ostream& out) {
+int runStats(const std::string& directory, std::ostream& out, std::ostream& err) {
     const LevelSet set = loadLevelSet(directory);
+    if (reportUnavailableFiles(set, err))
+        return 1;
     const ClimbGraph graph = exploreClimb(set);
     const std::vector<FloorSolution> solutions = solveFloors(graph);
     printStatsTable(out, set, measureClimb(set, graph, solutions, firstCombinedFloor));

@@ -41,7 +41,8 @@ struct FloorGraph {
 
 class FloorExplorer {
   public:
-    FloorExplorer(const LevelSet& set, int floor) : set_(set), floor_(floor) {}
+    FloorExplorer(const LevelSet& set, int floor, std::size_t maxStates)
+        : set_(set), floor_(floor), counter_(maxStates) {}
 
     FloorGraph run(const std::vector<ClimbState>& arrivals) {
         for (const ClimbState& arrival : arrivals)
@@ -76,6 +77,7 @@ class FloorExplorer {
     std::size_t intern(const Landing& landing) {
         auto [it, added] = ids_.try_emplace(keyOf(landing), graph_.states.size());
         if (added) {
+            counter_.add(landing.state.floor);
             graph_.states.push_back(landing);
             graph_.moves.emplace_back();
             graph_.exitsUp.push_back(false);
@@ -86,6 +88,7 @@ class FloorExplorer {
 
     const LevelSet& set_;
     int floor_;
+    StateCounter counter_;
     FloorGraph graph_;
     std::unordered_map<std::string, std::size_t> ids_;
 };
@@ -120,7 +123,8 @@ std::vector<bool> eitherExit(const FloorGraph& graph) {
 
 } // namespace
 
-int shortestWayUp(const LevelSet& set, const ClimbState& start) {
+int shortestWayUp(const LevelSet& set, const ClimbState& start, std::size_t maxStates) {
+    StateCounter counter(maxStates);
     std::unordered_map<std::string, int> distance;
     std::vector<Landing> queue{Landing{Rest::OnFloor, start, false}};
     distance.emplace(keyOf(queue.front()), 0);
@@ -133,8 +137,10 @@ int shortestWayUp(const LevelSet& set, const ClimbState& start) {
                 continue;
             if (isAbove(move.landing, start.floor))
                 return moves + 1;
-            if (distance.emplace(keyOf(move.landing), moves + 1).second)
+            if (distance.emplace(keyOf(move.landing), moves + 1).second) {
+                counter.add(move.landing.state.floor);
                 queue.push_back(std::move(move.landing));
+            }
         }
     }
     return -1;
@@ -151,8 +157,9 @@ FloorVerdicts judgeFloorStates(const FloorMoves& moves, const std::vector<bool>&
     return verdicts;
 }
 
-FloorPlay playFloor(const LevelSet& set, int floor, const std::vector<ClimbState>& arrivals) {
-    const FloorGraph graph = FloorExplorer(set, floor).run(arrivals);
+FloorPlay playFloor(const LevelSet& set, int floor, const std::vector<ClimbState>& arrivals,
+                    std::size_t maxStates) {
+    const FloorGraph graph = FloorExplorer(set, floor, maxStates).run(arrivals);
     const FloorVerdicts verdicts = judgeFloorStates(graph.moves, graph.exitsUp);
     const std::vector<bool> canLeave = statesReaching(graph.moves, eitherExit(graph));
     FloorPlay play;

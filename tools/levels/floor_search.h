@@ -7,13 +7,16 @@
 #pragma once
 
 #include "climb_step.h"
+#include "search_cap.h"
 
 #include <cstddef>
 #include <vector>
 
 /// The fewest keys from `start` to any floor above `start.floor` (or the
 /// ending), through whichever floors the way passes; -1 when there is none.
-int shortestWayUp(const LevelSet& set, const ClimbState& start);
+/// Throws SearchCapReached past `maxStates`.
+int shortestWayUp(const LevelSet& set, const ClimbState& start,
+                  std::size_t maxStates = defaultMaxStates);
 
 /// A floor's states as its arrivals lead to them, played on the floor only:
 /// a move that leaves the floor ends the play there.
@@ -41,4 +44,6 @@ FloorVerdicts judgeFloorStates(const FloorMoves& moves, const std::vector<bool>&
 /// Plays `floor` from each arrival (cell and spike phase; the floor's blocks
 /// fresh from its file). A mistake is a move from a state that can still
 /// reach the floor above without leaving the floor into one that cannot.
-FloorPlay playFloor(const LevelSet& set, int floor, const std::vector<ClimbState>& arrivals);
+/// Throws SearchCapReached past `maxStates`.
+FloorPlay playFloor(const LevelSet& set, int floor, const std::vector<ClimbState>& arrivals,
+                    std::size_t maxStates = defaultMaxStates);

@@ -20,7 +20,8 @@ constexpr const char* usage =
     "  stats  print a Markdown table of what each floor asks of a player\n"
     "  play   enter FLOOR (1-30) at ROW, COLUMN with spike phase PHASE (0-2), play\n"
     "         KEYS and draw the floor where the play stops (@ player, B block)\n"
-    "DIR is the directory holding level_1.csv .. level_30.csv (default data/levels)\n";
+    "DIR is the directory holding level_1.csv .. level_30.csv (default data/levels);\n"
+    "solve, stats and play stop with status 1 when one of them is missing or unreadable\n";
 
 constexpr int usageError = 2;
 
@@ -47,13 +48,10 @@ int play(const std::vector<std::string>& words) {
         return usageError;
     }
     const ClimbState start{floor - 1, CellPos{column, row}, {}, phase};
-    return runPlay(words[1], start, words.size() == 7 ? words[6] : "", std::cout);
+    return runPlay(words[1], start, words.size() == 7 ? words[6] : "", std::cout, std::cerr);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int runCommand(const std::vector<std::string>& args) {
     std::size_t shownPerFloor = defaultShownPerFloor;
     bool trace = false;
     std::vector<std::string> words;
@@ -75,9 +73,17 @@ int main(int argc, char** argv) {
     if (words[0] == "check")
         return runCheck(directory, std::cout, shownPerFloor);
     if (words[0] == "solve")
-        return trace ? runTrace(directory, std::cout) : runSolve(directory, std::cout);
+        return trace ? runTrace(directory, std::cout, std::cerr)
+                     : runSolve(directory, std::cout, std::cerr);
     if (words[0] == "stats")
-        return runStats(directory, std::cout);
+        return runStats(directory, std::cout, std::cerr);
     std::cerr << usage;
     return usageError;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return runWithinLimits([&] { return runCommand(args); }, std::cout, std::cerr);
 }

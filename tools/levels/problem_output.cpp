@@ -64,8 +64,9 @@ std::vector<std::string> fileProblemLines(const std::vector<FileProblem>& proble
             kinds.push_back({problem.file, KindCount{problem.message, 0}});
         }
         KindCount& kind = kinds[found->second].second;
-        if (++kind.count <= shown)
+        if (kind.count < shown)
             lines.push_back(escapeBytes(formatProblem(problem)));
+        kind.count += 1 + problem.more;
     }
     for (const auto& [file, kind] : kinds)
         if (kind.count > shown)

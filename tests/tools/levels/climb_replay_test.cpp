@@ -1,6 +1,7 @@
 // climb_replay_test.cpp -- playing keys from a chosen state: refused keys and
 // floor changes are named, and the floor is drawn where the play stops.
 #include "climb_replay.h"
+#include "commands.h"
 #include "level_fixture.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,21 @@ TEST(ClimbReplay, NamesRefusedKeysAndTheClimbAndDrawsTheNewFloor) {
     // 14 moves from phase 0 (the refused key does not count) leave the spikes up.
     expectSays(output, "floor 2 (level_2.csv), spike phase 2: spikes up (they sink with your "
                        "next move)\nO O O O O O O O O O\nO @ . B . . . . . O\n");
+}
+
+TEST(ClimbReplay, CellCodesAndKeysReachTheTerminalEscaped) {
+    // A cell that would retitle and clear the terminal, and keys that would too.
+    LevelDirectory directory("replay-escape");
+    std::string text = levelText(openRoom(LevelDirectory::easyLadder(1)));
+    text.replace(text.find("O,O"), 1, "O\x1b]0;pwned\x07\x1b[2J");
+    directory.write(1, text);
+    std::ostringstream out, err;
+    EXPECT_EQ(runPlay(directory.path(), ClimbState{0, {8, 8}, {}, 0}, "A\x1b[2J\x9b", out, err), 0);
+    EXPECT_EQ(out.str().find_first_of("\x1b\x07\x9b"), std::string::npos) << out.str();
+    expectSays(out.str(), "key 2: '\\x1b' is none of W, A, S, D");
+    expectSays(out.str(), "key 6: '\\x9b' is none");
+    expectSays(out.str(), "O\\x1b]0;pwned\\x07\\x1b[2J O O");
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST(ClimbReplay, StopsAtTheEnding) {

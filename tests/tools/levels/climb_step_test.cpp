@@ -100,6 +100,21 @@ TEST(ClimbStep, BlocksOnHolesFallBeforeThePlayerMovesAgain) {
     EXPECT_TRUE(push.landing.state.blocks.empty());
 }
 
+TEST(ClimbStep, EveryBlockOnAHoleFallsAndTheOthersKeepTheirOrder) {
+    LevelSet set = openClimb();
+    setCell(set, 2, {4, 5}, 'H');
+    setCell(set, 2, {6, 2}, 'H');
+    // Thousands of blocks on the holes, as a hostile file may hold, between
+    // blocks that stand on floor or off the board.
+    set.blocks[2] = {{3, 3}};
+    for (int i = 0; i < 5000; ++i)
+        set.blocks[2].push_back(i % 2 ? CellPos{4, 5} : CellPos{6, 2});
+    set.blocks[2].push_back({12, 2});
+    set.blocks[2].push_back({2, 7});
+    const Landing entry = enterFloor(set, 2, {8, 8}, 0);
+    EXPECT_EQ(entry.state.blocks, (std::vector<CellPos>{{3, 3}, {12, 2}, {2, 7}}));
+}
+
 TEST(ClimbStep, FloorLeftAndEnteredAgainHasItsFileBlocks) {
     LevelSet set = openClimb();
     setCell(set, 2, {2, 2}, 'H');
