@@ -1,7 +1,8 @@
 // shipped_climb_test.cpp -- the shipped floors keep what makes the climb a
-// puzzle: floors that can be got wrong and mended, routes through the tower,
-// a climb that gets hard, and boards without furniture. A change of the
-// floors that loses any of it fails here.
+// puzzle: floors that can be got wrong and mended cheaply, routes through the
+// tower, a climb that gets harder, boards without furniture, and spikes that
+// ask for a decision rather than a pause. A change of the floors that loses
+// any of it fails here.
 #include "climb_stats.h"
 
 #include <gtest/gtest.h>
@@ -63,25 +64,47 @@ TEST_F(ShippedClimb, AtLeastSixWaysUpRunThroughTheTower) {
     EXPECT_GE(towers, 6);
 }
 
-// Where the ramp stands today: a change of the floors may lengthen the climb
-// but never shorten it below these, and the floors keep getting longer the
-// higher they stand (a rank correlation of 0.7 is what the climb is built
-// for). The climb is meant to grow longer still (a whole climb of 1,100
-// moves, a median of 45 and a hardest floor of 70 on the last ten); raise
-// these as it does.
-constexpr int wholeClimbAtLeast = 780;
-constexpr double lastTenMedianAtLeast = 36;
-constexpr int lastTenHardestAtLeast = 49;
+// Floors get longer the higher they stand (a rank correlation of 0.7 is what
+// the climb is built for). Length alone is no difficulty, so no length is
+// held here: the guards below ask for what makes a floor a puzzle.
 constexpr double rankCorrelationAtLeast = 0.7;
 
-TEST_F(ShippedClimb, TheRampDoesNotFallBack) {
-    EXPECT_GE(climb_->wholeClimbMoves, wholeClimbAtLeast);
-    EXPECT_GE(medianMoves(*climb_, floorCount - 9, floorCount), lastTenMedianAtLeast);
-    int hardest = 0;
-    for (int number = floorCount - 9; number <= floorCount; ++number)
-        hardest = std::max(hardest, floor(number).moves());
-    EXPECT_GE(hardest, lastTenHardestAtLeast);
+TEST_F(ShippedClimb, FloorsGrowLongerAsTheyClimb) {
     EXPECT_GE(rankCorrelation(*climb_), rankCorrelationAtLeast);
+}
+
+// The floors from 11 up to here have been reworked so that the spike beat is
+// a decision, a frame is their own and a mistake is cheap to mend; the floors
+// above still wait for the beat and repeat their frames, and join these
+// guards as they are redesigned.
+constexpr int lastReworkedFloor = 20;
+
+// A wait is a step and its way back, made only to shift the spike beat: in
+// the window the spikes look the same on the two beats before they rise, so
+// a wait is counting, not thinking.
+TEST_F(ShippedClimb, TheBeatIsADecisionNotAPause) {
+    for (int number = firstCombinedFloor; number <= lastReworkedFloor; ++number)
+        EXPECT_LE(floor(number).waits, 4) << "floor " << number;
+}
+
+// Two floors whose walls stand alike on more than 85% of the inner cells play
+// as one frame twice.
+TEST_F(ShippedClimb, EveryFloorHasAFrameOfItsOwn) {
+    for (int number = firstCombinedFloor; number <= lastReworkedFloor; ++number)
+        EXPECT_LE(floor(number).alikeCells * 100, innerCells * 85)
+            << "floor " << number << " is like floor " << floor(number).likest + 1 << " on "
+            << floor(number).alikeCells << " of " << innerCells << " inner cells";
+}
+
+// A mistake sends the player down and back up; that way back may cost the
+// floor once over, never more, and never a fall of two floors.
+TEST_F(ShippedClimb, AMistakeNeverCostsMoreThanItsFloor) {
+    for (int number = firstCombinedFloor; number <= lastReworkedFloor; ++number) {
+        const MistakeCost& cost = floor(number).mistakeCost;
+        EXPECT_LE(cost.worst, floor(number).moves()) << "floor " << number;
+        EXPECT_LE(cost.deepestDown, 1) << "floor " << number;
+        EXPECT_EQ(cost.stranded, 0u) << "floor " << number;
+    }
 }
 
 TEST_F(ShippedClimb, LongFloorsAskMoreThanAWalk) {
@@ -96,7 +119,7 @@ TEST_F(ShippedClimb, FewPiecesAreDecoration) {
     std::size_t decorations = 0;
     for (int number = firstCombinedFloor; number <= floorCount; ++number)
         decorations += floor(number).decorations.size();
-    EXPECT_LE(decorations, 15u);
+    EXPECT_LE(decorations, 10u);
 }
 
 TEST_F(ShippedClimb, TheLastFloorsUseBlocksAndSpikeTiming) {
