@@ -1,0 +1,49 @@
+#!/bin/sh
+# Cross-builds the Windows release with MinGW-w64 and packs it as
+# velmora-<version>-windows-x64.zip: the game, OpenAL Soft's DLL, data/, the
+# licences and a README for Windows players. The libraries come from
+# scripts/windows-libs.sh (built once, then cached).
+# Usage: scripts/windows-release.sh [BUILD_DIR]   (default build-windows; the
+# zip and the unpacked folder land in it, the zip's path is printed last)
+set -eu
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+build=${1:-build-windows}
+jobs=$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
+
+libs=$(./scripts/windows-libs.sh)
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_FIND_ROOT_PATH="$libs" -DSFML_DIR="$libs/lib/cmake/SFML" \
+    -DSFML_STATIC_LIBRARIES=TRUE -DCMAKE_BUILD_TYPE=Release \
+    -DVELMORA_TESTS=ON -DVELMORA_TOOLS=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target velmora windows_settings_test windows_hold_file
+
+version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=velmora-$version-windows-x64
+stage=$build/$name
+rm -rf "$stage" "$build/$name.zip"
+mkdir -p "$stage/data/save" "$stage/licenses"
+
+# Text files for Notepad: Windows line ends.
+crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
+
+x86_64-w64-mingw32-strip -o "$stage/velmora.exe" "$build/velmora.exe"
+cp "$libs/bin/OpenAL32.dll" "$stage/"
+cp -R data/levels data/textures data/fonts data/audio "$stage/data/"
+rm -f "$stage/data/fonts/LICENSE.txt"
+crlf packaging/windows/README-Windows.txt "$stage/README.txt"
+crlf data/fonts/LICENSE.txt "$stage/licenses/font-OFL.txt"
+# The game's own licence, once the repository has one at its root.
+if [ -f LICENSE ]; then
+    crlf LICENSE "$stage/LICENSE.txt"
+else
+    echo "windows-release: no LICENSE at the repository root: the zip carries none of the game's own" >&2
+fi
+for licence in "$libs"/licenses/*.txt; do
+    crlf "$licence" "$stage/licenses/$(basename "$licence")"
+done
+
+# Fixed times and order: the same sources give the same zip.
+(cd "$build" && find "$name" -print0 | LC_ALL=C sort -z |
+    cmake -E tar cf "$name.zip" --format=zip --mtime=2000-01-01T00:00:00Z --null --files-from=-)
+echo "$build/$name.zip"
