@@ -1,10 +1,12 @@
 #!/bin/sh
 # Cross-builds the Windows release with MinGW-w64 and packs it as
 # velmora-<version>-windows-x64.zip: the game, OpenAL Soft's DLL, data/, the
-# licences and a README for Windows players. The libraries come from
-# scripts/windows-libs.sh (built once, then cached).
+# licences and a README for Windows players; then the same folder as an
+# installer, velmora-<version>-windows-x64-setup.exe (NSIS). The libraries
+# come from scripts/windows-libs.sh (built once, then cached).
 # Usage: scripts/windows-release.sh [BUILD_DIR]   (default build-windows; the
-# zip and the unpacked folder land in it, the zip's path is printed last)
+# zip, the installer and the folder they hold land in it, the zip's path is
+# printed last)
 set -eu
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -21,7 +23,7 @@ cmake --build "$build" -j "$jobs" --target velmora windows_settings_test windows
 version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=velmora-$version-windows-x64
 stage=$build/$name
-rm -rf "$stage" "$build/$name.zip"
+rm -rf "$stage" "$build/$name.zip" "$build/$name-setup.exe"
 mkdir -p "$stage/data/save" "$stage/licenses"
 
 # Text files for Notepad: Windows line ends.
@@ -46,4 +48,7 @@ done
 # Fixed times and order: the same sources give the same zip.
 (cd "$build" && find "$name" -print0 | LC_ALL=C sort -z |
     cmake -E tar cf "$name.zip" --format=zip --mtime=2000-01-01T00:00:00Z --null --files-from=-)
+
+makensis -V2 -DVERSION="$version" -DRELEASE="$(cd "$stage" && pwd)" \
+    -DOUTFILE="$(cd "$build" && pwd)/$name-setup.exe" packaging/windows/velmora.nsi >&2
 echo "$build/$name.zip"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows release (scripts/windows-release.sh) and tests it under
 # Wine on the current X display: the settings save on Windows' file calls,
-# then the game from the unpacked zip, driven through X like the Linux game.
+# then the game from the unpacked zip, driven through X like the Linux game,
+# then the installer and its uninstaller.
 # Needs DISPLAY and the X helper of the Linux build's end-to-end tests
 # (E2E_XWIN, default build/tests/e2e/e2e_xwin): scripts/test.sh provides both.
 # Usage: scripts/windows-test.sh [BUILD_DIR]   (default build-windows)
@@ -45,6 +46,7 @@ mkdir -p "$E2E_WORK"
 for scenario in menu walk held-settings release-floor-1; do
     bash tests/windows/wine_e2e.sh "$scenario"
 done
+bash tests/windows/installer.sh "${zip%.zip}-setup.exe" "$release"
 # Wine's background server goes with the last game, not minutes later.
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 echo "windows-test: passed ($zip, $(du -k "$zip" | cut -f1) KiB)"
