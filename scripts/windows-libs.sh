@@ -140,7 +140,8 @@ build_openal() {
         -DALSOFT_UTILS=OFF -DALSOFT_EXAMPLES=OFF -DALSOFT_TESTS=OFF \
         -DALSOFT_INSTALL_CONFIG=OFF -DALSOFT_INSTALL_HRTF_DATA=OFF \
         -DALSOFT_INSTALL_AMBDEC_PRESETS=OFF -DALSOFT_INSTALL_EXAMPLES=OFF \
-        -DALSOFT_INSTALL_UTILS=OFF -DALSOFT_NO_CONFIG_UTIL=ON
+        -DALSOFT_INSTALL_UTILS=OFF -DALSOFT_NO_CONFIG_UTIL=ON -DALSOFT_EAX=OFF \
+        -DALSOFT_UPDATE_BUILD_VERSION=OFF
     cp "$work/openal/COPYING" "$prefix/licenses/openal-soft.txt"
 }
 
@@ -149,6 +150,14 @@ build_sfml() {
     cmake_build "$work/sfml" -DSFML_USE_SYSTEM_DEPS=ON -DSFML_USE_STATIC_STD_LIBS=ON \
         -DSFML_BUILD_EXAMPLES=OFF -DSFML_BUILD_DOC=OFF -DSFML_BUILD_NETWORK=OFF
     cp "$work/sfml/license.md" "$prefix/licenses/sfml.txt"
+}
+
+# File names on Windows ignore case; a cross build's do not. SFML's package
+# file links Windows' OpenGL as "OpenGL32" (MinGW has libopengl32.a) and looks
+# for OpenAL as "openal32" (OpenAL Soft installs libOpenAL32.dll.a).
+match_name_case() {
+    sed -i 's/"OpenGL32"/"opengl32"/' "$prefix/lib/cmake/SFML/SFMLConfigDependencies.cmake"
+    ln -sf libOpenAL32.dll.a "$prefix/lib/libopenal32.dll.a"
 }
 
 # The licences of what the game links, for the release to carry.
@@ -169,6 +178,7 @@ build_flac
 build_freetype
 build_openal
 build_sfml
+match_name_case
 copy_licences
 rm -rf "$work"
 touch "$prefix/complete"

@@ -30,7 +30,7 @@ mkdir -p "$stage/data/save" "$stage/licenses"
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 
 x86_64-w64-mingw32-strip -o "$stage/velmora.exe" "$build/velmora.exe"
-cp "$libs/bin/OpenAL32.dll" "$stage/"
+x86_64-w64-mingw32-strip -o "$stage/OpenAL32.dll" "$libs/bin/OpenAL32.dll"
 cp -R data/levels data/textures data/fonts data/audio "$stage/data/"
 rm -f "$stage/data/fonts/LICENSE.txt"
 crlf packaging/windows/README-Windows.txt "$stage/README.txt"
@@ -45,9 +45,11 @@ for licence in "$libs"/licenses/*.txt; do
     crlf "$licence" "$stage/licenses/$(basename "$licence")"
 done
 
-# Fixed times and order: the same sources give the same zip.
-(cd "$build" && find "$name" -print0 | LC_ALL=C sort -z |
-    cmake -E tar cf "$name.zip" --format=zip --mtime=2000-01-01T00:00:00Z --null --files-from=-)
+# Fixed times and order: the same sources give the same zip. Files and empty
+# folders (data/save) only: a folder named in the list brings in all it holds.
+(cd "$build" && find "$name" \( -type f -o -type d -empty \) | LC_ALL=C sort >"$name.files" &&
+    cmake -E tar cf "$name.zip" --format=zip --mtime="2000-01-01 00:00:00 UTC" \
+        --files-from="$name.files")
 
 makensis -V2 -DVERSION="$version" -DRELEASE="$(cd "$stage" && pwd)" \
     -DOUTFILE="$(cd "$build" && pwd)/$name-setup.exe" packaging/windows/velmora.nsi >&2

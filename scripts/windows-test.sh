@@ -27,15 +27,20 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$VELMORA_WINE" wineboot --init >/dev/null 2>&1
 fi
 
-echo "windows-test: the settings save under Wine"
-(cd "$build" && "$VELMORA_WINE" tests/windows/windows_settings_test.exe)
-
 # The release exactly as a player gets it: the zip unpacked into an empty folder.
 unpacked=$build/unpacked
 rm -rf "$unpacked"
 mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
 release=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)
+
+echo "windows-test: the settings save under Wine"
+# The test links the game's code, and with it the sound library's DLL.
+cp "$release/OpenAL32.dll" "$build/tests/windows/"
+(cd "$build" && "$VELMORA_WINE" tests/windows/windows_settings_test.exe) || {
+    echo "windows-test: the settings save test failed under Wine (status $?)" >&2
+    exit 1
+}
 export VELMORA_RELEASE=$release
 export WINDOWS_GAME=$release/velmora.exe
 export WINDOWS_HOLD_FILE=$build/tests/windows/windows_hold_file.exe

@@ -2,7 +2,6 @@
 // may delete or replace it but not read it. For the tests under Wine.
 // Usage: windows_hold_file FILE UNTIL   (prints "held" once it holds FILE,
 // lets it go when a file named UNTIL appears)
-#define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 

@@ -1,11 +1,11 @@
 // settings_save_test.cpp -- the settings save on Windows (run under Wine):
 // the new file replaces an existing one in one step, holds exactly the bytes
-// the game wrote, and a file the game could not read is never replaced.
+// the game wrote, and a file the game could not read at start is never
+// replaced.
 #include "menu/settings.h"
 #include "shell/game_state.h"
 #include "support/scratch_dir.h"
 
-#define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -78,17 +78,20 @@ TEST_F(WindowsSettingsTest, TheGameSavesWhatItReadAndChanged) {
     EXPECT_EQ(dir.read(settingsPath), "70\n40\n1");
 }
 
-TEST_F(WindowsSettingsTest, AFileHeldByAnotherProgramIsNeverReplaced) {
+TEST_F(WindowsSettingsTest, AFileHeldByAnotherProgramAtStartIsNeverReplaced) {
     dir.write(settingsPath, "70\n40\n1");
     const HANDLE held = holdAgainstReading(settingsPath);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     musicVolume = soundVolume = gameCompleted = 77;
     loadSettings();
+    // The other program lets go while the game runs: the file could now be
+    // replaced, but the game never saw what it holds.
+    CloseHandle(held);
     EXPECT_TRUE(settingsUnreadable);
     EXPECT_EQ(musicVolume, 0);
     saveSettings();
-    CloseHandle(held);
     EXPECT_EQ(dir.read(settingsPath), "70\n40\n1");
+    EXPECT_FALSE(fs::exists(temporaryPath));
 }
 
 } // namespace

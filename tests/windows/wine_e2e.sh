@@ -81,8 +81,8 @@ walk)
     expect_file data/save/configuration.txt '35\n65\n1'
     ;;
 held-settings)
-    # Another program holds the settings file so that it cannot be read (it
-    # may still be replaced): the game plays with 0s and writes nothing.
+    # Another program holds the settings file while the game starts, so that
+    # it cannot be read: the game plays with 0s and never writes it.
     make_fixture_data
     printf '35\r\n65\r\n1\r\n' >data/save/configuration.txt
     cp data/save/configuration.txt "$E2E_DIR/before"
@@ -98,9 +98,10 @@ held-settings)
     done
     start_game
     wait_pixel 100 40 "$TITLE_RED" 60
-    close_expecting_success
+    # Let go while the game runs: from now on the file could be replaced.
     touch "$E2E_DIR/release"
     wait $hold_pid || fail "the holding program failed"
+    close_expecting_success
     cmp -s data/save/configuration.txt "$E2E_DIR/before" ||
         fail "the held settings file was changed: $(od -c data/save/configuration.txt | head -3)"
     [ ! -e data/save/configuration.txt.tmp ] || fail "a temporary file was left behind"
