@@ -14,6 +14,7 @@ cache=${VELMORA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora/windows-x
 
 zip=$(./scripts/windows-release.sh "$build" | tail -n 1)
 build=$(cd "$build" && pwd)
+zip=$build/$(basename "$zip")
 
 export VELMORA_WINE=/usr/lib/wine/wine64
 # Wine's own folder, made once (half a minute) and kept with the libraries.

@@ -35,6 +35,17 @@ move() {
     wait_stable
 }
 
+# wait_drawn [SECONDS]: captures until the window shows more than black.
+wait_drawn() {
+    start=$(date +%s)
+    while :; do
+        capture
+        [ -n "$(tr -d '\0' <"$SHOT" | head -c 1)" ] && return 0
+        [ $(($(date +%s) - start)) -lt "${1:-60}" ] || fail "the window stayed black for ${1:-60} s"
+        sleep 0.1
+    done
+}
+
 # save_png NAME: the last capture as $E2E_WORK/NAME.png, for people to look at.
 save_png() {
     convert -size "${SHOT_WIDTH}x${SHOT_HEIGHT}" -depth 8 "rgb:$SHOT" "$E2E_WORK/$1.png" ||
@@ -63,7 +74,7 @@ walk)
     make_fixture_data
     # Settings from a Windows editor (CR LF) are read, and saved back in the
     # game's own form on close.
-    printf '35\r\n65\r\n1\r\n' >data/save/configuration.txt
+    printf '35\r\n65\r\n0\r\n' >data/save/configuration.txt
     start_game
     start_board 8 8 "$PLAYER"
     expect_cells "7 8 $WALL wall" "8 7 $FLOOR left-of-start"
@@ -78,7 +89,7 @@ walk)
     move d 8 8
     save_png wine-walk
     close_expecting_success
-    expect_file data/save/configuration.txt '35\n65\n1'
+    expect_file data/save/configuration.txt '35\n65\n0'
     ;;
 held-settings)
     # Another program holds the settings file while the game starts, so that
@@ -112,6 +123,8 @@ release-floor-1)
     cp -R "$VELMORA_RELEASE/." .
     rm -f data/save/configuration.txt
     start_game
+    # The window is black until the menu's first frame.
+    wait_drawn 60
     wait_stable 60
     save_png wine-release-menu
     cp "$SHOT" "$E2E_DIR/menu.rgb"
