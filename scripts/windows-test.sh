@@ -27,6 +27,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "windows-test: making the Wine folder $WINEPREFIX"
     "$VELMORA_WINE" wineboot --init >/dev/null 2>&1
 fi
+# One Wine server for the whole run: left to itself it quits a few seconds
+# after the last program, and a game started just then fails to start.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -p
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
 # The release exactly as a player gets it: the zip unpacked into an empty folder.
 unpacked=$build/unpacked
@@ -53,6 +58,4 @@ for scenario in menu walk held-settings release-floor-1; do
     bash tests/windows/wine_e2e.sh "$scenario"
 done
 bash tests/windows/installer.sh "${zip%.zip}-setup.exe" "$release"
-# Wine's background server goes with the last game, not minutes later.
-/usr/lib/wine/wineserver -k 2>/dev/null || true
 echo "windows-test: passed ($zip, $(du -k "$zip" | cut -f1) KiB)"
