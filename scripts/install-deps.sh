@@ -8,6 +8,12 @@ set -eu
 PACKAGES="g++ cmake make pkg-config libsfml-dev libx11-dev googletest libgtest-dev \
 libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick clang-format \
 desktop-file-utils appstream lintian dpkg-dev fakeroot file clang libclang-rt-14-dev python3-debian"
+# The Windows release: the cross compiler, Wine to test it, NSIS for the
+# installer, and what unpacks Debian's source packages of the libraries
+# (scripts/windows-libs.sh).
+if [ "${VELMORA_SKIP_WINDOWS:-0}" != 1 ]; then
+    PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 nsis xz-utils"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -3,6 +3,8 @@
 # build, then the AddressSanitizer + UndefinedBehaviorSanitizer build, then a
 # short fuzzing of every parser and a short soak of the sanitizer game.
 # Headless when no display is set (Xvfb), with OpenAL on its silent driver.
+# After the normal build's tests, the Windows release is cross-built and
+# played under Wine (VELMORA_SKIP_WINDOWS=1 skips it, see the README).
 # Usage: scripts/test.sh [--no-sanitize]   (skips all three sanitizer steps)
 set -eu
 cd "$(dirname "$(readlink -f "$0")")/.."
@@ -33,6 +35,13 @@ run_tests() {
 }
 
 run_tests build ""
+if [ "${VELMORA_SKIP_WINDOWS:-0}" != 1 ]; then
+    if [ -n "${DISPLAY:-}" ]; then
+        ./scripts/windows-test.sh
+    else
+        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" ./scripts/windows-test.sh
+    fi
+fi
 if [ "${1:-}" != "--no-sanitize" ]; then
     # The whole shipped climb played key by key takes minutes and exercises
     # no code the other tests leave out: the normal build plays it.

@@ -10,7 +10,12 @@
 #include <system_error>
 
 #if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #elif defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,7 +48,7 @@ bool flushToStorage(std::FILE* file) {
 }
 
 /// Makes the rename itself durable: on POSIX the new name lives in the
-/// folder, which has to be flushed too. Windows has no such step.
+/// folder, which has to be flushed too. On Windows the move itself does it.
 void flushFolder([[maybe_unused]] const std::string& path) {
 #if defined(__unix__) || defined(__APPLE__)
     std::string folder = std::filesystem::path(path).parent_path().string();
@@ -57,10 +62,43 @@ void flushFolder([[maybe_unused]] const std::string& path) {
 #endif
 }
 
-/// Writes `text` to a file that did not exist before: "x" (exclusive) mode
+/// Opens a file that did not exist before, for writing: "x" (exclusive) mode
 /// never opens an existing file and never follows a link of that name.
+std::FILE* openNewFile(const std::string& path) {
+#if defined(_WIN32)
+    // Windows' C runtime ignores the "x" of fopen and would empty a file of
+    // that name; _O_EXCL is its own way to say it. Binary, so that the file
+    // holds the same bytes as everywhere else ("\n", not "\r\n").
+    const int descriptor =
+        _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* file = _fdopen(descriptor, "wb");
+    if (!file)
+        _close(descriptor);
+    return file;
+#else
+    return std::fopen(path.c_str(), "wx");
+#endif
+}
+
+/// Puts the new file in the old one's place in one step, also when the old
+/// one exists. On Windows, MoveFileEx returns only once the move is on the
+/// disk (the step POSIX gets from flushing the folder).
+bool moveIntoPlace(const std::string& temporary, const std::string& path) {
+#if defined(_WIN32)
+    return MoveFileExA(temporary.c_str(), path.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
+#endif
+}
+
+/// Writes `text` to a file that did not exist before.
 bool writeNewFile(const std::string& temporary, const std::string& text) {
-    std::FILE* file = std::fopen(temporary.c_str(), "wx");
+    std::FILE* file = openNewFile(temporary);
     if (!file)
         return false; // no data/save directory, or the name is taken by a folder
     const bool written =
@@ -93,9 +131,8 @@ bool replaceFileContents(const std::string& requested, const std::string& text) 
     removeStaleTemporary(temporary);
     if (!writeNewFile(temporary, text))
         return false;
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
+    if (!moveIntoPlace(temporary, path)) {
+        std::error_code error;
         std::filesystem::remove(temporary, error);
         return false;
     }
