@@ -33,6 +33,9 @@ x86_64-w64-mingw32-strip -o "$stage/velmora.exe" "$build/velmora.exe"
 x86_64-w64-mingw32-strip -o "$stage/OpenAL32.dll" "$libs/bin/OpenAL32.dll"
 cp -R data/levels data/textures data/fonts data/audio "$stage/data/"
 rm -f "$stage/data/fonts/LICENSE.txt"
+# A first settings file with the shipped volumes, so a new player hears the
+# game from the start (the installer never puts it over a player's own).
+cp data/default-settings.txt "$stage/data/save/configuration.txt"
 crlf packaging/windows/README-Windows.txt "$stage/README.txt"
 crlf data/fonts/LICENSE.txt "$stage/licenses/font-OFL.txt"
 # The game's own licence, once the repository has one at its root.

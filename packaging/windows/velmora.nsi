@@ -34,6 +34,10 @@ Section "Velmora"
   SetOutPath "$INSTDIR"
   File /r /x configuration.txt "${RELEASE}/*.*"
   CreateDirectory "$INSTDIR\data\save"
+  ; The shipped volumes for a new player; a player's own settings stay.
+  SetOverwrite off
+  File "/oname=data\save\configuration.txt" "${RELEASE}/data/save/configuration.txt"
+  SetOverwrite on
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ; The shortcut starts the game in its folder, where it finds data\.
   CreateShortcut "$SMPROGRAMS\Velmora.lnk" "$INSTDIR\velmora.exe" "" "$INSTDIR\velmora.exe" 0

@@ -24,8 +24,14 @@ diff -r "$release" "$installed" -x uninstall.exe >/dev/null ||
     fail "the installed folder differs from the release: $(diff -rq "$release" "$installed" -x uninstall.exe | head -5)"
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
 
-# The player has played: settings in data\save.
+# A new player finds the shipped volumes; a player who has played and
+# installs again keeps their own.
+[ "$(cat "$installed/data/save/configuration.txt")" = "$(printf '30\n60\n0')" ] ||
+    fail "a new install has no default settings"
 printf '35\n65\n1' >"$installed/data/save/configuration.txt"
+"$VELMORA_WINE" "$setup" /S || fail "the second install failed (status $?)"
+[ "$(cat "$installed/data/save/configuration.txt")" = "$(printf '35\n65\n1')" ] ||
+    fail "installing again replaced the player's settings"
 "$VELMORA_WINE" "$installed/uninstall.exe" /S || fail "the uninstaller failed (status $?)"
 # The uninstaller runs from a copy of itself in the background: wait for it.
 tries=0

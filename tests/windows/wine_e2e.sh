@@ -121,7 +121,8 @@ release-floor-1)
     # The release as a player unpacks it: its own data, floor 1 of the climb.
     # From the start (row 8, column 8) up, left, left and down are open floor.
     cp -R "$VELMORA_RELEASE/." .
-    rm -f data/save/configuration.txt
+    # A new player starts with the shipped volumes, not in silence.
+    expect_file data/save/configuration.txt '30\n60\n0'
     start_game
     # The window is black until the menu's first frame.
     wait_drawn 60
@@ -140,7 +141,7 @@ release-floor-1)
     done
     save_png wine-release-floor-1
     close_expecting_success
-    expect_file data/save/configuration.txt '0\n0\n0'
+    expect_file data/save/configuration.txt '30\n60\n0'
     ;;
 *)
     fail "unknown scenario $1"
