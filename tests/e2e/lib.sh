@@ -273,6 +273,23 @@ wait_pixel() {
     done
 }
 
+# enter_board ROW COLUMN COLOUR [SECONDS]: START from the menu once its title
+# is drawn (within SECONDS), then wait until the first floor shows the given
+# cell in the given colour.
+enter_board() {
+    wait_pixel 100 40 "$TITLE_RED" "${4:-}"
+    xdotool windowfocus "$GAME_WID"
+    click_until 200 230 "$(cell_x "$2")" "$(cell_y "$1")" "$3"
+    wait_stable
+}
+
+# move KEY ROW COLUMN: one press, after which the player stands on the cell.
+move() {
+    press "$1"
+    wait_cell "$2" "$3" "$PLAYER"
+    wait_stable
+}
+
 wait_cell() {
     wait_pixel "$(cell_x "$2")" "$(cell_y "$1")" "$3" "${4:-30}"
 }

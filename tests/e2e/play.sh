@@ -11,21 +11,11 @@ FLOORS='.,.,.,.,.,.,.,.,.,.'
 WALLS='O,O,O,O,O,O,O,O,O,O'
 PADS='T,T,T,T,T,T,T,T,T,T'
 
-# start_board ROW COLUMN COLOUR: START from the menu, then wait until the
-# first floor is on screen with the given cell showing the given colour.
+# start_board ROW COLUMN COLOUR: starts the game, START from the menu, then
+# waits until the first floor shows the given cell in the given colour.
 start_board() {
     start_game
-    wait_pixel 100 40 "$TITLE_RED"
-    xdotool windowfocus "$GAME_WID"
-    click_until 200 230 "$(cell_x "$2")" "$(cell_y "$1")" "$3"
-    wait_stable
-}
-
-# move KEY ROW COLUMN: one press, after which the player stands on the cell.
-move() {
-    press "$1"
-    wait_cell "$2" "$3" "$PLAYER"
-    wait_stable
+    enter_board "$@"
 }
 
 case $1 in

@@ -20,19 +20,10 @@ menu_pixels=(
     "100 300 $BUTTON options-button"
 )
 
-# start_board ROW COLUMN COLOUR: START from the menu, then wait until the
-# first floor shows the given cell in the given colour.
+# start_board ROW COLUMN COLOUR: START from the menu (Wine may take a minute
+# to draw it), then wait until the first floor shows the given cell.
 start_board() {
-    wait_pixel 100 40 "$TITLE_RED" 60
-    xdotool windowfocus "$GAME_WID"
-    click_until 200 230 "$(cell_x "$2")" "$(cell_y "$1")" "$3"
-    wait_stable
-}
-
-move() {
-    press "$1"
-    wait_cell "$2" "$3" "$PLAYER"
-    wait_stable
+    enter_board "$1" "$2" "$3" 60
 }
 
 # wait_drawn [SECONDS]: captures until the window shows more than black.
