@@ -30,10 +30,17 @@ std::string landingLine(const Landing& landing, int from) {
 
 } // namespace
 
-std::string drawFloor(const LevelSet& set, const ClimbState& state) {
-    std::string picture = floorName(state.floor) + ", spike phase " +
-                          std::to_string(state.spikePhase) + ": " + spikeLine(state.spikePhase) +
-                          "\n";
+/// The picture's first line: the floor and its spikes.
+std::string headLine(const ClimbState& state, SpikeHint hint) {
+    if (hint == SpikeHint::UpOrDown)
+        return floorName(state.floor) + ": spikes " +
+               (state.spikePhase == spikesUpPhase ? "up" : "down") + "\n";
+    return floorName(state.floor) + ", spike phase " + std::to_string(state.spikePhase) + ": " +
+           spikeLine(state.spikePhase) + "\n";
+}
+
+std::string drawFloor(const LevelSet& set, const ClimbState& state, SpikeHint hint) {
+    std::string picture = headLine(state, hint);
     const LevelGrid& grid = set.grids[state.floor];
     for (int row = 0; row < static_cast<int>(grid.size()); ++row) {
         for (int column = 0; column < static_cast<int>(grid[row].size()); ++column) {
@@ -52,7 +59,7 @@ std::string drawFloor(const LevelSet& set, const ClimbState& state) {
 }
 
 Rest replayKeys(const LevelSet& set, const ClimbState& start, const std::string& keys,
-                std::ostream& out) {
+                std::ostream& out, SpikeHint hint) {
     Landing at = enterFloor(set, start.floor, start.player, start.spikePhase);
     if (at.state.floor != start.floor || at.rest != Rest::OnFloor)
         out << "on arrival: " << landingLine(at, start.floor) << "\n";
@@ -76,6 +83,6 @@ Rest replayKeys(const LevelSet& set, const ClimbState& start, const std::string&
         at = std::move(move.landing);
     }
     if (at.rest == Rest::OnFloor)
-        out << drawFloor(set, at.state);
+        out << drawFloor(set, at.state, hint);
     return at.rest;
 }

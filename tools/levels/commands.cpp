@@ -90,11 +90,11 @@ int runSolve(const std::string& directory, std::ostream& out, std::ostream& err)
 }
 
 int runPlay(const std::string& directory, const ClimbState& start, const std::string& keys,
-            std::ostream& out, std::ostream& err) {
+            std::ostream& out, std::ostream& err, SpikeHint hint) {
     const LevelSet set = loadLevelSet(directory);
     if (reportUnavailableFiles(set, err))
         return 1;
-    replayKeys(set, start, keys, out);
+    replayKeys(set, start, keys, out, hint);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // be run from tests as well as from the command line.
 #pragma once
 
+#include "climb_replay.h"
 #include "climb_step.h"
 
 #include <cstddef>
@@ -31,7 +32,7 @@ int runSolve(const std::string& directory, std::ostream& out, std::ostream& err)
 /// Plays `keys` from `start` (its floor entered fresh) and prints the floor
 /// where the play stops; returns 0, or 1 when a level file is missing.
 int runPlay(const std::string& directory, const ClimbState& start, const std::string& keys,
-            std::ostream& out, std::ostream& err);
+            std::ostream& out, std::ostream& err, SpikeHint hint = SpikeHint::Phase);
 
 /// Prints the stats table; returns 0 when every floor is solved.
 int runStats(const std::string& directory, std::ostream& out, std::ostream& err);

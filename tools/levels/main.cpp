@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: velmora-levels check|solve|stats [DIR] [--all] [--trace]\n"
-    "       velmora-levels play DIR FLOOR ROW COLUMN PHASE [KEYS]\n"
+    "       velmora-levels play DIR FLOOR ROW COLUMN PHASE [KEYS] [--blind]\n"
     "  check  report format problems, floors that cannot be finished, soft-locks,\n"
     "         endless loops and bad arrivals; exit status 1 on any problem\n"
     "         (--all lists every soft-lock state instead of a few per floor)\n"
@@ -20,6 +20,7 @@ constexpr const char* usage =
     "  stats  print a Markdown table of what each floor asks of a player\n"
     "  play   enter FLOOR (1-30) at ROW, COLUMN with spike phase PHASE (0-2), play\n"
     "         KEYS and draw the floor where the play stops (@ player, B block)\n"
+    "         (--blind says only whether the spikes are up, as the game shows them)\n"
     "DIR is the directory holding level_1.csv .. level_30.csv (default data/levels);\n"
     "solve, stats and play stop with status 1 when one of them is missing or unreadable\n";
 
@@ -34,7 +35,7 @@ int numberIn(const std::string& text, int low, int high) {
     return value >= low && value <= high ? value : -1;
 }
 
-int play(const std::vector<std::string>& words) {
+int play(const std::vector<std::string>& words, SpikeHint hint) {
     if (words.size() < 6 || words.size() > 7) {
         std::cerr << usage;
         return usageError;
@@ -48,23 +49,26 @@ int play(const std::vector<std::string>& words) {
         return usageError;
     }
     const ClimbState start{floor - 1, CellPos{column, row}, {}, phase};
-    return runPlay(words[1], start, words.size() == 7 ? words[6] : "", std::cout, std::cerr);
+    return runPlay(words[1], start, words.size() == 7 ? words[6] : "", std::cout, std::cerr, hint);
 }
 
 int runCommand(const std::vector<std::string>& args) {
     std::size_t shownPerFloor = defaultShownPerFloor;
     bool trace = false;
+    SpikeHint hint = SpikeHint::Phase;
     std::vector<std::string> words;
     for (const std::string& arg : args) {
         if (arg == "--all")
             shownPerFloor = std::numeric_limits<std::size_t>::max();
         else if (arg == "--trace")
             trace = true;
+        else if (arg == "--blind")
+            hint = SpikeHint::UpOrDown;
         else
             words.push_back(arg);
     }
     if (!words.empty() && words[0] == "play")
-        return play(words);
+        return play(words, hint);
     if (words.empty() || words.size() > 2) {
         std::cerr << usage;
         return usageError;

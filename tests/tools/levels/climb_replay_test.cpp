@@ -37,6 +37,24 @@ TEST(ClimbReplay, NamesRefusedKeysAndTheClimbAndDrawsTheNewFloor) {
                        "next move)\nO O O O O O O O O O\nO @ . B . . . . . O\n");
 }
 
+TEST(ClimbReplay, ABlindPictureSaysOnlyWhetherTheSpikesAreUp) {
+    // What a blind playtester sees: the window shows the spikes the same on
+    // the two beats before they rise, so the picture must not tell them apart.
+    LevelDirectory directory("replay-blind");
+    const LevelSet set = loadLevelSet(directory.path());
+    const struct {
+        int phase;
+        const char* head;
+    } cases[] = {{0, "floor 1 (level_1.csv): spikes down\n"},
+                 {1, "floor 1 (level_1.csv): spikes down\n"},
+                 {2, "floor 1 (level_1.csv): spikes up\n"}};
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        replayKeys(set, ClimbState{0, {8, 8}, {}, c.phase}, "", out, SpikeHint::UpOrDown);
+        EXPECT_EQ(out.str().rfind(c.head, 0), 0u) << "phase " << c.phase << ":\n" << out.str();
+    }
+}
+
 TEST(ClimbReplay, CellCodesAndKeysReachTheTerminalEscaped) {
     // A cell that would retitle and clear the terminal, and keys that would too.
     LevelDirectory directory("replay-escape");
