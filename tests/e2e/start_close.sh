@@ -74,7 +74,7 @@ garbage-icon)
     close_expecting_success
     expect_file data/save/configuration.txt '0\n0\n0'
     ;;
-special-files)
+odd-files)
     # A pipe nobody writes to as the settings, a link to /dev/zero and a file
     # of 3 MB of blank lines as floors: the game neither waits on them nor
     # reads them, plays the default floors, and leaves the settings alone.

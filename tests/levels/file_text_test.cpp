@@ -3,7 +3,7 @@
 #include "levels/file_text.h"
 
 #include "support/scratch_dir.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ struct FileCase {
 };
 
 TEST(FileText, ReadsOnlyRegularFilesUpToTheCapAndNeverWaits) {
-    if (!haveSpecialFiles())
+    if (!haveOddFiles())
         GTEST_SKIP() << "no pipes or /dev/zero on this system";
     ScratchDir dir;
     for (const FileCase& c : {

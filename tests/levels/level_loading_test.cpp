@@ -6,7 +6,7 @@
 
 #include "support/game_state_reset.h"
 #include "support/scratch_dir.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(LevelLoadingTest, AFileThatCannotBeReadPlaysTheDefaultLevel) {
 }
 
 TEST_F(LevelLoadingTest, PipesDevicesAndHugeFilesPlayTheDefaultLevelWithoutWaiting) {
-    if (!haveSpecialFiles())
+    if (!haveOddFiles())
         GTEST_SKIP() << "no pipes or /dev/zero on this system";
     writeAll();
     for (int level : {2, 3, 4})

@@ -3,7 +3,7 @@
 
 #include "support/game_state_reset.h"
 #include "support/scratch_dir.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 
 #include "levels/file_text.h"
 
@@ -139,7 +139,7 @@ TEST_F(SettingsTest, AFileThatExistsButCannotBeReadIsNeverWrittenOver) {
 }
 
 TEST_F(SettingsTest, APipeADeviceOrAHugeFileIsZeroesWithoutWaitingAndIsKept) {
-    if (!haveSpecialFiles())
+    if (!haveOddFiles())
         GTEST_SKIP() << "no pipes or /dev/zero on this system";
     namespace fs = std::filesystem;
     struct SpecialCase {

@@ -8,7 +8,7 @@
 #include "levels/file_text.h"
 #include "levels/level_format.h"
 #include "search_cap.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,9 @@ fs::path levelFile(const LevelDirectory& directory, int floor) {
 }
 
 TEST(HostileLevels, PipesDevicesAndHugeFilesAreNamedWithoutWaiting) {
-    if (!haveSpecialFiles())
+    if (!haveOddFiles())
         GTEST_SKIP() << "no pipes or /dev/zero on this system";
-    LevelDirectory directory("special-files");
+    LevelDirectory directory("odd-files");
     for (int floor : {3, 4, 5})
         directory.remove(floor);
     makePipe(levelFile(directory, 3));

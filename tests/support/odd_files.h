@@ -1,4 +1,4 @@
-// special_files.h -- things in a data file's place that are not regular files
+// odd_files.h -- things in a data file's place that are not regular files
 // (a pipe nobody writes to, a link to an endless device) and files past the
 // size cap, for the tests of reading the level and settings files.
 #pragma once
@@ -9,7 +9,7 @@
 #include <functional>
 
 /// True where pipes and /dev/zero exist; the tests that need them skip elsewhere.
-bool haveSpecialFiles();
+bool haveOddFiles();
 
 /// A named pipe (FIFO) at `path`, with no writer.
 void makePipe(const std::filesystem::path& path);

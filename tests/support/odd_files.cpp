@@ -1,5 +1,5 @@
-// special_files.cpp -- pipes, device links and oversized files for the tests.
-#include "support/special_files.h"
+// odd_files.cpp -- pipes, device links and oversized files for the tests.
+#include "support/odd_files.h"
 
 #include <fstream>
 #include <future>
@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-bool haveSpecialFiles() {
+bool haveOddFiles() {
 #if defined(__unix__) || defined(__APPLE__)
     return fs::exists("/dev/zero");
 #else
