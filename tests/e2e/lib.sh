@@ -440,3 +440,14 @@ settings_state() {
         ls -A -- "$(dirname "$1")"
     } 2>&1
 }
+
+# expect_settings_kept KIND BEFORE PATH: the settings at PATH are still as
+# settings_state saw them (BEFORE) before the game or launcher ran.
+expect_settings_kept() {
+    local after
+    after=$(settings_state "$3")
+    [ "$2" = "$after" ] || fail "$1 settings were changed:
+$2
+---
+$after"
+}

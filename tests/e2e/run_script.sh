@@ -45,11 +45,7 @@ kept-settings)
         DISPLAY='' "$VELMORA_GAME" >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
         grep -q 'cannot open a window' "$E2E_DIR/err" ||
             fail "$kind: status $status, messages: $(cat "$E2E_DIR/err")"
-        after=$(settings_state "$settings")
-        [ "$before" = "$after" ] || fail "$kind settings were changed:
-$before
----
-$after"
+        expect_settings_kept "$kind" "$before" "$settings"
     done
     ;;
 *)

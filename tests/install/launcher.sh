@@ -223,11 +223,7 @@ kept-settings)
         place_settings "$kind" "$save/configuration.txt"
         before=$(settings_state "$save/configuration.txt")
         start_headless "$E2E_DIR/$kind"
-        after=$(settings_state "$save/configuration.txt")
-        [ "$before" = "$after" ] || fail "$kind settings were changed:
-$before
----
-$after"
+        expect_settings_kept "$kind" "$before" "$save/configuration.txt"
     done
     ;;
 double-start)
