@@ -270,11 +270,7 @@ double medianMoves(const ClimbMeasures& climb, int first, int last) {
     for (int floor = first; floor <= last && floor <= static_cast<int>(climb.floors.size());
          ++floor)
         moves.push_back(climb.floors[static_cast<std::size_t>(floor - 1)].moves());
-    if (moves.empty())
-        return 0;
-    std::sort(moves.begin(), moves.end());
-    const std::size_t middle = moves.size() / 2;
-    return moves.size() % 2 ? moves[middle] : (moves[middle - 1] + moves[middle]) / 2.0;
+    return medianOf(std::move(moves));
 }
 
 double rankCorrelation(const ClimbMeasures& climb) {

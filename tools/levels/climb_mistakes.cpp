@@ -44,14 +44,6 @@ std::vector<FloorNodes> floorsOf(const ClimbGraph& graph) {
     return floors;
 }
 
-double medianOf(std::vector<int> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 /// Searches back from the good states of one floor. `distance` is the fewest
 /// moves from a node to a good state; `highest` the highest lowest floor over
 /// all such shortest ways (how little a shortest way back has to go down).
@@ -146,6 +138,14 @@ class WayBackSearch {
 };
 
 } // namespace
+
+double medianOf(std::vector<int> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
 
 std::vector<MistakeCost> mistakeCosts(const ClimbGraph& graph) {
     const ClimbSources sources = sourcesOf(graph);

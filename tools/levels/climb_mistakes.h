@@ -29,3 +29,7 @@ struct MistakeCost {
 /// One entry per floor. One reverse breadth-first search per floor, from
 /// all its good states at once over the graph's edges turned round.
 std::vector<MistakeCost> mistakeCosts(const ClimbGraph& graph);
+
+/// The middle value (the mean of the two middle ones for an even count);
+/// 0 for none.
+double medianOf(std::vector<int> values);
